@@ -1,0 +1,65 @@
+// Development tool: draws a picture or a chooser page of thumbnails into a cleared
+// canvas and writes it as a PNG. With --regions every closed black region of the
+// canvas is filled with its own colour, which shows outlines that leak.
+//
+//   chromalo_render set1|set2 N out.png [--regions]
+//   chromalo_render page1|page2 out.png
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "pictures/picture_sets.h"
+#include "shell/furniture.h"
+#include "surface/fill.h"
+#include "surface/png_writer.h"
+
+using namespace chromalo;
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: chromalo_render set1|set2 N out.png [--regions] | page1|page2 out.png\n");
+    return 2;
+  }
+  const std::string what = argv[1];
+  DrawSurface s;
+  ClearCanvas(s);
+  std::string out;
+  bool regions = false;
+  if (what == "page1" || what == "page2") {
+    DrawChooserGrid(s);
+    for (int cell = 1; cell <= 15; ++cell) {
+      RunPicture(s, what == "page1" ? Page1Thumbnail(cell) : Page2Thumbnail(cell));
+    }
+    out = argv[2];
+  } else {
+    if (argc < 4) return 2;
+    const int n = std::atoi(argv[2]);
+    if (what == "set1") {
+      DrawSet1Picture(s, n);
+    } else {
+      DrawSet2Picture(s, n);
+    }
+    out = argv[3];
+    regions = argc > 4 && std::string(argv[4]) == "--regions";
+  }
+  if (regions) {
+    // Fill each black region inside the canvas frame with the next of 13 colours.
+    const int colours[] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 8};
+    int next = 0;
+    int count = 0;
+    for (int y = 29; y <= 297; ++y) {
+      for (int x = 15; x <= 497; ++x) {
+        if (s.GetPixel(x, y) == 0) {
+          FillRegion(s, PointArg::At(x, y), colours[next++ % 13], 7);
+          ++count;
+        }
+      }
+    }
+    std::printf("%d regions\n", count);
+  }
+  if (!WriteSurfacePng(out, s)) {
+    std::perror(out.c_str());
+    return 1;
+  }
+  return 0;
+}

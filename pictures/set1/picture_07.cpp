@@ -1,0 +1,9 @@
+// Picture 7 of set 1 and its thumbnail: not drawn yet.
+#include "pictures/set1/set1.h"
+
+namespace chromalo::set1 {
+
+std::span<const PictureOp> Picture07() { return {}; }
+std::span<const PictureOp> Thumbnail07() { return {}; }
+
+}  // namespace chromalo::set1

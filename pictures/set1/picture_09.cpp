@@ -1,0 +1,9 @@
+// Picture 9 of set 1 and its thumbnail: not drawn yet.
+#include "pictures/set1/set1.h"
+
+namespace chromalo::set1 {
+
+std::span<const PictureOp> Picture09() { return {}; }
+std::span<const PictureOp> Thumbnail09() { return {}; }
+
+}  // namespace chromalo::set1

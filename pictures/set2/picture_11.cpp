@@ -1,0 +1,9 @@
+// Picture 11 of set 2 and its thumbnail: not drawn yet.
+#include "pictures/set2/set2.h"
+
+namespace chromalo::set2 {
+
+std::span<const PictureOp> Picture11() { return {}; }
+std::span<const PictureOp> Thumbnail11() { return {}; }
+
+}  // namespace chromalo::set2

@@ -1,0 +1,9 @@
+// Picture 14 of set 2 and its thumbnail: not drawn yet.
+#include "pictures/set2/set2.h"
+
+namespace chromalo::set2 {
+
+std::span<const PictureOp> Picture14() { return {}; }
+std::span<const PictureOp> Thumbnail14() { return {}; }
+
+}  // namespace chromalo::set2

@@ -1,0 +1,211 @@
+// The program's entry point: reads the command line, opens the desktop window or
+// the scripted headless backend, runs the program and turns its end into an exit
+// status.
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "shell/program.h"
+#include "shell/run.h"
+#include "surface/errors.h"
+#include "surface/platform/headless/headless_platform.h"
+#include "surface/platform/headless/script.h"
+#include "surface/platform/headless/wav_writer.h"
+#include "surface/platform/platform.h"
+
+#ifdef CHROMALO_WITH_SDL
+#include "surface/platform/sdl/sdl_platform.h"
+#endif
+
+namespace {
+
+using chromalo::TimeOfDay;
+
+constexpr int kUsageStatus = 2;
+
+constexpr std::string_view kUsage =
+    "usage: chromalo [--fullscreen] [--no-mouse]\n"
+    "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE]"
+    " [--no-mouse]\n"
+    "\n"
+    "  --fullscreen        fill the screen instead of opening a window\n"
+    "  --no-mouse          run as if no mouse were installed\n"
+    "  --headless          run without a window, driven by a script on a virtual clock\n"
+    "  --script FILE       the script of a headless run\n"
+    "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
+    "  --wav FILE          write the tone output of a headless run as a WAV file\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n";
+
+struct Options {
+  bool headless = false;
+  bool fullscreen = false;
+  bool no_mouse = false;
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> script;
+  std::optional<std::string> wav;
+  std::optional<TimeOfDay> start;
+};
+
+// "HH:MM:SS.hh" or "HH:MM:SS" within one day.
+std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text) {
+  auto field = [&text](std::size_t at, int max) -> std::optional<int> {
+    if (at + 2 > text.size()) return std::nullopt;
+    const char a = text[at], b = text[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+    const int v = (a - '0') * 10 + (b - '0');
+    return v <= max ? std::optional<int>(v) : std::nullopt;
+  };
+  if (text.size() != 8 && text.size() != 11) return std::nullopt;
+  if (text[2] != ':' || text[5] != ':' || (text.size() == 11 && text[8] != '.')) {
+    return std::nullopt;
+  }
+  const auto h = field(0, 23), m = field(3, 59), s = field(6, 59);
+  const auto hh = text.size() == 11 ? field(9, 99) : std::optional<int>(0);
+  if (!h || !m || !s || !hh) return std::nullopt;
+  return TimeOfDay{*h, *m, *s, *hh};
+}
+
+// Fills `options`; returns an error message, empty when the command line is fine.
+std::string ParseCommandLine(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::optional<std::string_view> inline_value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      inline_value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+    }
+    auto value = [&]() -> std::optional<std::string> {
+      if (inline_value) return std::string(*inline_value);
+      if (i + 1 < argc) return std::string(argv[++i]);
+      return std::nullopt;
+    };
+    auto flag = [&](bool& target) {
+      target = true;
+      return inline_value ? std::string(arg) + " takes no value" : std::string();
+    };
+    if (arg == "--headless") {
+      if (auto e = flag(options.headless); !e.empty()) return e;
+    } else if (arg == "--fullscreen") {
+      if (auto e = flag(options.fullscreen); !e.empty()) return e;
+    } else if (arg == "--no-mouse") {
+      if (auto e = flag(options.no_mouse); !e.empty()) return e;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--script" || arg == "--wav" || arg == "--start-time") {
+      const auto v = value();
+      if (!v || v->empty()) return std::string(arg) + " needs a value";
+      if (arg == "--script") {
+        options.script = *v;
+      } else if (arg == "--wav") {
+        options.wav = *v;
+      } else {
+        options.start = ParseTimeOfDay(*v);
+        if (!options.start) return "--start-time needs HH:MM:SS.hh, not '" + *v + "'";
+      }
+    } else {
+      return "unknown option '" + std::string(argv[i]) + "'";
+    }
+  }
+  if (options.help || options.version) return {};
+  if (options.headless && !options.script) return "--headless needs --script FILE";
+  if (!options.headless && (options.script || options.wav || options.start)) {
+    return "--script, --start-time and --wav need --headless";
+  }
+  return {};
+}
+
+// Runs the program on `platform` and returns its exit status; `ended` runs once the
+// program has ended, however it ended, while its screen still exists.
+int RunOn(chromalo::Platform& platform, const std::function<void()>& ended = {}) {
+  const auto program = std::make_unique<chromalo::Program>(platform);
+  int status = 1;
+  try {
+    status = chromalo::RunChromalo(*program);
+  } catch (const chromalo::ProgramExit& exit) {
+    status = exit.status;
+  } catch (const chromalo::FatalError& error) {
+    std::cerr << "chromalo: " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    std::cerr << "chromalo: " << error.what() << "\n";
+  }
+  if (ended) ended();
+  return status;
+}
+
+int RunHeadless(const Options& options) {
+  const std::string& path = *options.script;
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
+    std::cerr << "chromalo: cannot read script '" << path << "'\n";
+    return kUsageStatus;
+  }
+  chromalo::ParsedScript script = chromalo::ParseScript(text.str());
+  if (!script.ok()) {
+    std::cerr << path << ":" << script.error_line << ": " << script.error << "\n";
+    return kUsageStatus;
+  }
+
+  chromalo::HeadlessPlatform::Options platform_options;
+  if (options.start) platform_options.start = *options.start;
+  platform_options.no_mouse = options.no_mouse;
+  chromalo::HeadlessPlatform platform(platform_options);
+  chromalo::ScriptRunner runner(platform, std::move(script.commands), path, std::cerr);
+
+  // However the program ended, the screenshots left in the script show its last screen.
+  const int status = RunOn(platform, [&runner] { runner.ProgramEnded(); });
+  if (options.wav && !chromalo::WriteToneWav(*options.wav, platform.tone_log(), platform.instant())) {
+    std::cerr << "chromalo: cannot write '" << *options.wav << "'\n";
+  }
+  return status;
+}
+
+int RunDesktop(const Options& options) {
+#ifdef CHROMALO_WITH_SDL
+  std::unique_ptr<chromalo::Platform> platform;
+  try {
+    platform = chromalo::CreateDesktopPlatform(
+        chromalo::DesktopOptions{.fullscreen = options.fullscreen, .no_mouse = options.no_mouse});
+  } catch (const chromalo::NoDisplayError& error) {
+    std::cerr << "chromalo: no display could be opened (" << error.what()
+              << "); run with --headless --script FILE instead\n";
+    return 1;
+  }
+  return RunOn(*platform);
+#else
+  (void)options;
+  std::cerr << "chromalo: the desktop window is not available in this build;"
+               " run with --headless --script FILE instead\n";
+  return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const std::string error = ParseCommandLine(argc, argv, options); !error.empty()) {
+    std::cerr << "chromalo: " << error << "\n" << kUsage;
+    return kUsageStatus;
+  }
+  if (options.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "chromalo 1.0\n";
+    return 0;
+  }
+  return options.headless ? RunHeadless(options) : RunDesktop(options);
+}

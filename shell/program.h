@@ -1,0 +1,47 @@
+// All state of one run of the program: the machine services and the program-wide
+// values that start-up sets. A test makes a fresh Program without a new process.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "input/mouse.h"
+#include "surface/draw_surface.h"
+#include "surface/fill.h"
+#include "surface/platform/platform.h"
+#include "surface/random.h"
+#include "surface/sound.h"
+
+namespace chromalo {
+
+struct Program {
+  explicit Program(Platform& p) : platform(p), mouse(p) { platform.Attach(surface); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Platform& platform;
+  DrawSurface surface;
+  MouseDriver mouse;
+  SoundPlayer sound;
+  RandomGenerator random;
+
+  // Program-wide state.
+  int screen_mode = 1;       // chooser page 1, 2 or 3
+  int picture_number = 0;    // picture in the canvas, 1..15
+  int arrow_draw_flag = 0;   // 1 while the canvas holds an Arrow Draw drawing
+  int cursor_kind = 2;       // 1 paint can, 2 hand
+  TilePattern current_tile;  // fill applied by a canvas click
+  std::string key_string;    // last key read by the title sequence
+
+  // Timer.
+  std::string timer_flag = "Timer";  // "Timer" while idle, empty while counting
+  int timer_minutes = 0;
+  int timer_target = 0;
+  int timer_last_minute = 0;
+
+  // Confirmation dialog inputs.
+  std::string dialog_title;
+  int dialog_title_colour = 15;
+};
+
+}  // namespace chromalo

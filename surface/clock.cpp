@@ -1,0 +1,40 @@
+// Seconds since midnight and the rounded "hh:mm:ss" text of a time of day.
+#include "surface/clock.h"
+
+#include <cstdio>
+
+namespace chromalo {
+
+float ClockSeconds(const TimeOfDay& t) {
+  const int whole = (t.hours * 60 + t.minutes) * 60 + t.seconds;
+  return static_cast<float>(whole) + static_cast<float>(t.hundredths) / 100.0f;
+}
+
+std::string ClockText(const TimeOfDay& t) {
+  int h = t.hours, m = t.minutes, s = t.seconds;
+  if (t.hundredths >= 50) {
+    if (++s == 60) {
+      s = 0;
+      if (++m == 60) {
+        m = 0;
+        if (++h == 24) h = 0;
+      }
+    }
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
+  return text;
+}
+
+// Both take one reading, so minute and second come from the same instant's text.
+int ClockMinute(Platform& p) {
+  const std::string text = ClockText(p.ReadClock());
+  return (text[3] - '0') * 10 + (text[4] - '0');
+}
+
+int ClockSecond(Platform& p) {
+  const std::string text = ClockText(p.ReadClock());
+  return (text[6] - '0') * 10 + (text[7] - '0');
+}
+
+}  // namespace chromalo

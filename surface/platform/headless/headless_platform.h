@@ -1,0 +1,102 @@
+// The headless backend: no window and no audio device; a virtual clock that starts
+// at a given time of day and advances only by the program's own activity (one
+// quantum per poll point, and the length of every tone played).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "surface/platform/key_buffer.h"
+#include "surface/platform/platform.h"
+
+namespace chromalo {
+
+// An exact instant of the virtual clock: poll quanta and sound-clock ticks of tone
+// output since the start. Kept in these units so that no rounding accumulates.
+struct VirtualInstant {
+  std::int64_t polls = 0;
+  std::int64_t ticks = 0;
+  bool operator==(const VirtualInstant&) const = default;
+};
+
+// Microseconds since the start at an instant, rounded down.
+std::int64_t InstantMicros(const VirtualInstant& instant);
+
+// One tone entry with the instant its first tick played.
+struct PlayedTone {
+  Tone tone;
+  VirtualInstant start;
+};
+
+class HeadlessPlatform : public Platform {
+ public:
+  // Virtual time one poll point takes.
+  static constexpr std::int64_t kPollQuantumMicros = 1000;
+
+  struct Options {
+    TimeOfDay start{10, 0, 0, 0};
+    bool no_mouse = false;
+  };
+
+  HeadlessPlatform() : HeadlessPlatform(Options{}) {}
+  explicit HeadlessPlatform(const Options& options);
+
+  // Platform.
+  void Attach(const DrawSurface& surface) override;
+  MouseSample ReadMouse() override;
+  std::string ReadKey() override;
+  TimeOfDay ReadClock() override;
+  void PlayTones(std::span<const Tone> tones) override;
+  bool HasMouse() const override;
+  void FlushKeys() override;
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
+  void SetPointerPosition(int x, int y) override;
+  void SetPointerShape(const PointerShape& shape) override;
+  void SetPointerVisible(bool visible) override;
+  void Finish() override;
+
+  // Direct control, for the script runner and for tests.
+  // The pointer stands at (x, y), kept inside the pointer window, with these buttons.
+  void SetMouse(int x, int y, int buttons);
+  // Queues a key text; false when the buffer is full.
+  bool PushKey(std::string key);
+  // Called at every poll point, after the clock has advanced; may throw ProgramExit.
+  void SetPollHook(std::function<void()> hook);
+  // Called by Finish().
+  void SetFinishHook(std::function<void()> hook);
+
+  // Virtual time since the start: poll quanta plus tone output, in whole
+  // microseconds (rounded down once from the exact instant).
+  std::int64_t elapsed_micros() const;
+  VirtualInstant instant() const { return {polls_, tone_ticks_}; }
+  // Every tone entry played, with its start.
+  const std::vector<PlayedTone>& tone_log() const { return tone_log_; }
+  TimeOfDay Now() const;
+  const DrawSurface* surface() const;
+  const std::vector<Tone>& tones_played() const;
+  const PointerShape& pointer_shape() const;
+  bool pointer_visible() const;
+  std::int64_t poll_count() const;
+
+ private:
+  void Poll();
+  void ClampMouse();
+
+  Options options_;
+  const DrawSurface* surface_ = nullptr;
+  std::int64_t start_micros_ = 0;  // time of day at the start
+  std::int64_t polls_ = 0;         // poll quanta since the start
+  std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
+  MouseSample mouse_;
+  int window_x1_ = 0, window_y1_ = 0, window_x2_ = 639, window_y2_ = 349;
+  KeyBuffer keys_;
+  PointerShape shape_;
+  bool visible_ = false;
+  std::vector<Tone> tones_;
+  std::vector<PlayedTone> tone_log_;
+  std::function<void()> poll_hook_;
+  std::function<void()> finish_hook_;
+};
+
+}  // namespace chromalo

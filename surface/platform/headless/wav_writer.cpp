@@ -1,0 +1,104 @@
+// WAV output of the headless tone record, streamed in blocks of samples.
+#include "surface/platform/headless/wav_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace chromalo {
+
+namespace {
+
+constexpr std::int16_t kAmplitude = 8000;
+
+// Samples of an instant: polls * 1000 us * 44100 / 1e6 + ticks * 2048 * 44100 / 1193180,
+// over the common denominator 10 * 1193180.
+constexpr std::int64_t kDenominator = 10 * 1193180LL;
+constexpr std::int64_t kPerPoll = 441 * 1193180LL;
+constexpr std::int64_t kPerTick = 10 * 2048 * 44100LL;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+class SampleStream {
+ public:
+  explicit SampleStream(std::FILE* file) : file_(file) {}
+  // Appends `count` samples of a square wave of `frequency` (0: silence) that starts
+  // with this call's first sample.
+  void Append(std::int64_t count, int frequency) {
+    for (std::int64_t k = 0; k < count; ++k) {
+      // High in the first half of each period, low in the second.
+      const bool high = frequency > 0 && (k * frequency * 2 / kWavSampleRate) % 2 == 0;
+      const std::int16_t v = frequency > 0 ? (high ? kAmplitude : -kAmplitude) : 0;
+      block_[used_++] = static_cast<std::uint8_t>(v & 0xFF);
+      block_[used_++] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+      if (used_ == block_.size()) Flush();
+    }
+  }
+  bool Flush() {
+    if (used_ > 0 && std::fwrite(block_.data(), 1, used_, file_) != used_) ok_ = false;
+    used_ = 0;
+    return ok_;
+  }
+
+ private:
+  std::FILE* file_;
+  std::array<std::uint8_t, 1 << 16> block_{};
+  std::size_t used_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+std::int64_t SampleAt(const VirtualInstant& instant) {
+  return (instant.polls * kPerPoll + instant.ticks * kPerTick) / kDenominator;
+}
+
+bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
+                  const VirtualInstant& end) {
+  const std::int64_t total = SampleAt(end);
+  const std::int64_t data_bytes = total * 2;
+  if (data_bytes > std::numeric_limits<std::uint32_t>::max() - 36) return false;
+
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  std::vector<std::uint8_t> header;
+  const auto put_text = [&header](const char* text) { header.insert(header.end(), text, text + 4); };
+  put_text("RIFF");
+  PutLe(header, static_cast<std::uint32_t>(36 + data_bytes), 4);
+  put_text("WAVE");
+  put_text("fmt ");
+  PutLe(header, 16, 4);                   // format chunk size
+  PutLe(header, 1, 2);                    // PCM
+  PutLe(header, 1, 2);                    // mono
+  PutLe(header, kWavSampleRate, 4);
+  PutLe(header, kWavSampleRate * 2, 4);   // bytes a second
+  PutLe(header, 2, 2);                    // bytes a sample frame
+  PutLe(header, 16, 2);                   // bits a sample
+  put_text("data");
+  PutLe(header, static_cast<std::uint32_t>(data_bytes), 4);
+  if (std::fwrite(header.data(), 1, header.size(), file.get()) != header.size()) return false;
+
+  SampleStream stream(file.get());
+  std::int64_t written = 0;
+  for (const PlayedTone& played : tones) {
+    const std::int64_t start = std::clamp<std::int64_t>(SampleAt(played.start), written, total);
+    const VirtualInstant stop_at{played.start.polls, played.start.ticks + played.tone.ticks};
+    const std::int64_t stop = std::clamp<std::int64_t>(SampleAt(stop_at), start, total);
+    stream.Append(start - written, 0);
+    stream.Append(stop - start, played.tone.frequency_hz);
+    written = stop;
+  }
+  stream.Append(total - written, 0);
+  return stream.Flush() && std::fflush(file.get()) == 0;
+}
+
+}  // namespace chromalo

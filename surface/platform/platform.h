@@ -1,0 +1,97 @@
+// The one interface through which the program touches the machine: the shown
+// surface, the mouse and its pointer image, the key buffer, tone output and the time
+// of day. Two backends implement it: the desktop window (sdl/) and the scripted
+// headless mode on a virtual clock (headless/). Nothing else calls the window
+// system, reads the real clock or sleeps.
+//
+// Every call that reads the mouse, the keyboard or the clock is a poll point: the
+// backend handles its events there, presents the surface when it has changed, and
+// yields the processor when the program polls faster than it needs to (the headless
+// backend advances its virtual clock by one quantum instead).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace chromalo {
+
+class DrawSurface;
+
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+struct MouseSample {
+  int x = 0;
+  int y = 0;
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+// The sound clock ticks 1193180 / 2048 times a second.
+inline constexpr double kSoundTicksPerSecond = 1193180.0 / 2048.0;
+
+// One entry of tone output: a square wave of the frequency (0 for silence) held for
+// the number of sound-clock ticks.
+struct Tone {
+  int frequency_hz = 0;
+  int ticks = 0;
+  bool operator==(const Tone&) const = default;
+};
+
+// The 16 x 16 pointer image: each pixel under it is ANDed with the screen mask bit
+// and then XORed with the cursor mask bit on all four colour bits; bit 15 of a row
+// is its leftmost pixel. The hot spot is the image pixel that lies on the position.
+struct PointerShape {
+  std::array<std::uint16_t, 16> screen_mask{};
+  std::array<std::uint16_t, 16> cursor_mask{};
+  int hot_x = 0;
+  int hot_y = 0;
+};
+
+// Thrown from a poll point when the program must end at once: the window was closed,
+// Ctrl+C was pressed, or the headless script has ended.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The surface to show; set once, before the first poll point.
+  virtual void Attach(const DrawSurface& surface) = 0;
+
+  // Poll points.
+  // Pointer position in surface pixels, kept inside the pointer window, and the
+  // button bits as they are at this moment (sampled, not queued).
+  virtual MouseSample ReadMouse() = 0;
+  // The next key of the buffer as a key text ("" when none waits): one character,
+  // or code 0 followed by the scan code of an extended key.
+  virtual std::string ReadKey() = 0;
+  virtual TimeOfDay ReadClock() = 0;
+  // Plays the entries one after another and returns when the last tick has played.
+  virtual void PlayTones(std::span<const Tone> tones) = 0;
+
+  // Not poll points.
+  virtual bool HasMouse() const = 0;
+  virtual void FlushKeys() = 0;
+  // Limits of the pointer in surface pixels, edges included.
+  virtual void SetPointerWindow(int x1, int y1, int x2, int y2) = 0;
+  // Moves the pointer (kept inside the pointer window).
+  virtual void SetPointerPosition(int x, int y) = 0;
+  virtual void SetPointerShape(const PointerShape& shape) = 0;
+  // The pointer image is composed onto the shown picture, never into page 0, and
+  // only while visible.
+  virtual void SetPointerVisible(bool visible) = 0;
+
+  // Called once the program has shown its closing screen: the desktop window keeps
+  // it standing for a moment; the headless mode runs what is left of its script.
+  virtual void Finish() = 0;
+};
+
+}  // namespace chromalo

@@ -1,0 +1,26 @@
+// The desktop backend: an SDL2 window showing the surface at the 4:3 shape of the
+// display it was made for, with the pointer drawn from the installed image, keys,
+// square-wave tones and the real clock.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "surface/platform/platform.h"
+
+namespace chromalo {
+
+struct DesktopOptions {
+  bool fullscreen = false;
+  bool no_mouse = false;
+};
+
+// Thrown when no display can be opened.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::unique_ptr<Platform> CreateDesktopPlatform(const DesktopOptions& options);
+
+}  // namespace chromalo

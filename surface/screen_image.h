@@ -1,0 +1,19 @@
+// What the display shows, as 640 x 350 RGB pixels: page 0 through the palette, or
+// the 80 x 25 text screen in cells of 8 x 14 pixels. Backends and screenshots use it.
+#pragma once
+
+#include <vector>
+
+#include "surface/draw_surface.h"
+
+namespace chromalo {
+
+inline constexpr int kTextCellHeight = 14;
+
+// The 16 text colours of the text screen (the default palette).
+Rgb TextColour(int colour);
+
+// Renders the shown screen into `out` (resized to 640 x 350).
+void RenderScreen(const DrawSurface& surface, std::vector<Rgb>& out);
+
+}  // namespace chromalo
