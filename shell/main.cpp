@@ -1,6 +1,8 @@
 // The program's entry point: reads the command line, opens the desktop window or
 // the scripted headless backend, runs the program and turns its end into an exit
 // status.
+#include <unistd.h>
+
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/closing.h"
 #include "shell/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
@@ -131,6 +134,9 @@ int RunOn(chromalo::Platform& platform, const std::function<void()>& ended = {})
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
+    // The closing texts stand in the terminal above the prompt as on the text screen.
+    std::cout << chromalo::TextScreenAsTerminalText(program->surface, isatty(STDOUT_FILENO) != 0)
+              << std::flush;
   } catch (const chromalo::ProgramExit& exit) {
     status = exit.status;
   } catch (const chromalo::FatalError& error) {

@@ -11,6 +11,7 @@
 #include "surface/platform/platform.h"
 #include "surface/random.h"
 #include "surface/sound.h"
+#include "tools/swatches.h"
 
 namespace chromalo {
 
@@ -30,7 +31,11 @@ struct Program {
   int picture_number = 0;    // picture in the canvas, 1..15
   int arrow_draw_flag = 0;   // 1 while the canvas holds an Arrow Draw drawing
   int cursor_kind = 2;       // 1 paint can, 2 hand
+  SwatchTable swatches;      // the 42 fill swatches, built at start-up
   TilePattern current_tile;  // fill applied by a canvas click
+  // Set when a thumbnail is picked: the canvas waits until the button is released,
+  // so that the press that picked the picture does not also fill it.
+  bool await_release = false;
   std::string key_string;    // last key read by the title sequence
 
   // Timer.
@@ -38,6 +43,10 @@ struct Program {
   int timer_minutes = 0;
   int timer_target = 0;
   int timer_last_minute = 0;
+  // The clock's minute of the day at the last reading, and the minutes of the days
+  // passed since start-up, so that minute counts keep growing across midnight.
+  int timer_day_minute = 0;
+  int timer_day_base = 0;
 
   // Confirmation dialog inputs.
   std::string dialog_title;

@@ -61,7 +61,8 @@ class HeadlessPlatform : public Platform {
   void SetMouse(int x, int y, int buttons);
   // Queues a key text; false when the buffer is full.
   bool PushKey(std::string key);
-  // Called at every poll point, after the clock has advanced; may throw ProgramExit.
+  // Called at every poll point, after the clock has advanced (also at the end of
+  // PlayTones, which advances it by the tones alone); may throw ProgramExit.
   void SetPollHook(std::function<void()> hook);
   // Called by Finish().
   void SetFinishHook(std::function<void()> hook);

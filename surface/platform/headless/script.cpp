@@ -9,7 +9,7 @@
 #include <ostream>
 #include <utility>
 
-#include "surface/platform/headless/cp437.h"
+#include "surface/cp437.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/png_writer.h"
 #include "surface/screen_image.h"

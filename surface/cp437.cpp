@@ -1,5 +1,5 @@
 // The code page 437 to Unicode table and the UTF-8 conversions over it.
-#include "surface/platform/headless/cp437.h"
+#include "surface/cp437.h"
 
 #include <unordered_map>
 

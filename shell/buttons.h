@@ -1,0 +1,32 @@
+// The four push buttons of the bottom bar: their raised look at start-up and the
+// press animation that shows one sunk for a moment.
+#pragma once
+
+#include <string_view>
+
+namespace chromalo {
+
+struct Program;
+
+struct ButtonLook {
+  std::string_view shadow, light, face;
+};
+
+struct PushButton {
+  int anchor_x, anchor_y;
+  std::string_view outline;  // drawn at start-up only
+  ButtonLook startup, pressed, raised;
+  std::string_view label;  // empty: the label belongs to someone else
+  int label_colour, label_row, label_column;
+};
+
+extern const PushButton kQuitButton;
+extern const PushButton kClearButton;
+extern const PushButton kNewPictureButton;
+extern const PushButton kPageButton;
+
+// The start-up look: outline, raised bevels, face and label ("Page 1" for the page button).
+void DrawButton(Program& program, const PushButton& button);
+void PressButton(Program& program, const PushButton& button);
+
+}  // namespace chromalo

@@ -1,0 +1,19 @@
+// The modal YES/NO box that the colouring states open before Clear Picture, New
+// Picture and leaving the program. The screen is saved in page 1 and put back on NO.
+#pragma once
+
+namespace chromalo {
+
+struct Program;
+
+enum class Answer { kYes, kNo };
+
+// Reads the title and its colour from the program. On NO the screen is restored and
+// the pointer parked; the caller then goes on in the colouring or Arrow Draw loop.
+Answer ConfirmDialog(Program& program);
+
+// Where the pointer is put after NO and after the screen saver: outside every region.
+inline constexpr int kParkingX = 380;
+inline constexpr int kParkingY = 308;
+
+}  // namespace chromalo

@@ -1,0 +1,89 @@
+#include "tools/arrow_draw.h"
+
+#include <string>
+#include <string_view>
+
+#include "input/keyboard.h"
+#include "shell/furniture.h"
+#include "shell/program.h"
+#include "surface/commands.h"
+#include "surface/fill.h"
+#include "surface/platform/key_buffer.h"
+#include "surface/shapes.h"
+
+namespace chromalo {
+
+namespace {
+
+struct ArrowKey {
+  int scan_code;
+  std::string_view move;
+};
+
+constexpr ArrowKey kArrowKeyTable[] = {
+    {kScanUp, " U1"},   {kScanDown, " D1"}, {kScanLeft, " L1"}, {kScanRight, " R1"},
+    {kScanHome, " H1"}, {kScanPgUp, " E1"}, {kScanEnd, " G1"},  {kScanPgDn, " F1"},
+};
+
+// The pen is kept within these limits after every pass, inside the clip rectangle.
+constexpr int kLeft = 14, kRight = 498, kTop = 29, kBottom = 298;
+
+void KeepPenInside(DrawSurface& s) {
+  if (s.PenX() < kLeft) SetPoint(s, PointArg::At(kLeft, static_cast<int>(s.PenY())));
+  if (s.PenX() > kRight) SetPoint(s, PointArg::At(kRight, static_cast<int>(s.PenY())));
+  if (s.PenY() < kTop) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), kTop));
+  if (s.PenY() > kBottom) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), kBottom));
+}
+
+}  // namespace
+
+void RunArrowDraw(Program& program) {
+  DrawSurface& s = program.surface;
+  FillRegion(s, PointArg::At(2, 2), 1);  // the saver box vanishes into the background
+  const std::string extended(1, '\0');
+  std::string stroke_prefix;
+  WriteAt(s, 40, 70, 14, "      ");
+  s.SetViewport(13, 28, 499, 298);
+  WriteAt(s, 2, 6, 15, "       Select Starting Position      ");
+  WriteAt(s, 2, 43, 14, "     Arrow Draw  ");
+
+  s.SetForegroundColour(7);
+  program.mouse.MouseShow();
+  MouseState m;
+  do {
+    m = program.mouse.MouseStatus();
+  } while (m.buttons == 0);
+  program.mouse.MouseHide();
+  SetPoint(s, PointArg::At(m.x, m.y));
+
+  WriteAt(s, 2, 6, 13, " Quorvane              ");
+  WriteAt(s, 2, 29, 6, " Version 4.0  ");
+  std::string stroke_colour = "7";
+
+  std::string key;
+  for (;;) {
+    bool moved = false;
+    for (const ArrowKey& arrow : kArrowKeyTable) {
+      if (key == extended + static_cast<char>(arrow.scan_code)) {
+        RunDrawCommands(s, stroke_prefix + "C" + stroke_colour + std::string(arrow.move));
+        moved = true;
+        break;
+      }
+    }
+    if (!moved && key == " ") {
+      stroke_prefix = stroke_prefix.empty() ? " " : "";
+      stroke_colour = stroke_prefix == " " ? "8" : "7";
+    }
+    KeepPenInside(s);
+    key = ReadKey(program.platform);
+    if (key == "Q") break;
+  }
+
+  s.ResetViewport();
+  DrawBox(s, PointArg::At(2, 2), PointArg::At(20, 20), 7);
+  FillRegion(s, PointArg::At(3, 3), 0, 7);
+  WriteAt(s, 2, 2, 3, "S");
+  WriteAt(s, 2, 43, 14, " CHROMALO        ");
+}
+
+}  // namespace chromalo

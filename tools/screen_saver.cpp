@@ -1,0 +1,88 @@
+#include "tools/screen_saver.h"
+
+#include <string>
+
+#include "input/keyboard.h"
+#include "shell/dialog.h"
+#include "shell/program.h"
+#include "surface/clock.h"
+#include "surface/shapes.h"
+
+namespace chromalo {
+
+namespace {
+
+constexpr int kPhaseSeconds = 7;
+constexpr int kLatestPhaseEnd = 50;  // the clock goes from 59 to 0, so no phase waits past it
+constexpr int kTurnsBeforeWipe = 6;
+constexpr int kScaleX = 638, kScaleY = 459, kScaleColour = 13;
+
+// The nine pixels of a sparkle, in the order they are plotted.
+constexpr int kSparkle[9][2] = {{0, 0}, {1, 0}, {0, 2}, {2, 0}, {-2, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, -2}};
+
+int PhaseEnd(Program& program) {
+  const int end = ClockSecond(program.platform) + kPhaseSeconds;
+  return end > kLatestPhaseEnd ? kLatestPhaseEnd : end;
+}
+
+bool SpaceTyped(Program& program) { return ReadKey(program.platform) == " "; }
+
+}  // namespace
+
+void ScreenSaver(Program& program) {
+  DrawSurface& s = program.surface;
+  RandomGenerator& rnd = program.random;
+  program.mouse.MouseHide();
+  s.CopyPage(0, 1);
+  s.ClearScreen();
+  int turn = 0;
+  KeyboardFlush(program.platform);
+  for (bool done = false; !done;) {
+    ++turn;
+    s.ResetPalette();
+    bool wipe = false;
+    // Sparkle phase.
+    for (int lim = PhaseEnd(program), sec = 0; lim > sec;) {
+      const int x = rnd.NextInt(kScaleX);
+      const int y = rnd.NextInt(kScaleY);
+      const int c = rnd.NextInt(kScaleColour);
+      for (const auto& d : kSparkle) {
+        if (DrawSurface::OnScreen(x + d[0], y + d[1])) SetPoint(s, PointArg::At(x + d[0], y + d[1]), c);
+      }
+      sec = ClockSecond(program.platform);
+      if (SpaceTyped(program)) {
+        done = true;
+        break;
+      }
+      if (turn > kTurnsBeforeWipe) {
+        wipe = true;
+        break;
+      }
+    }
+    if (done) break;
+    if (wipe) {
+      const std::string blank_row(80, '\0');
+      for (int row = 0; row < 43; ++row) s.WriteText(blank_row, true);
+      s.ClearScreen();
+      turn = 0;
+      continue;
+    }
+    // Palette phase.
+    for (int lim = PhaseEnd(program), sec = 0; lim > sec;) {
+      const int a = rnd.NextInt(kScaleColour);
+      const int v = rnd.NextInt(kScaleColour);
+      sec = ClockSecond(program.platform);
+      s.SetPaletteEntry(a, v);
+      if (SpaceTyped(program)) {
+        done = true;
+        break;
+      }
+    }
+  }
+  s.ResetPalette();
+  s.CopyPage(1, 0);
+  program.mouse.MouseSetPosition(kParkingX, kParkingY);
+  program.mouse.MouseShow();
+}
+
+}  // namespace chromalo
