@@ -78,6 +78,8 @@ class HeadlessPlatform : public Platform {
   const std::vector<Tone>& tones_played() const;
   const PointerShape& pointer_shape() const;
   bool pointer_visible() const;
+  // Where the pointer stands and which buttons are down, without a poll.
+  MouseSample mouse() const { return mouse_; }
   std::int64_t poll_count() const;
 
  private:

@@ -1,0 +1,162 @@
+#include "tests/support/session.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "shell/run.h"
+#include "surface/platform/key_buffer.h"
+#include "surface/png_writer.h"
+
+namespace chromalo::testing {
+
+Session::Session(HeadlessPlatform::Options options)
+    : platform_(options), program_(std::make_unique<Program>(platform_)) {
+  platform_.SetPollHook([this] { OnPoll(); });
+}
+
+Session& Session::Wait(double seconds) {
+  Step step{Step::Kind::kWait};
+  step.seconds = seconds;
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::Mouse(int x, int y, int buttons) {
+  Step step{Step::Kind::kMouse};
+  step.x = x;
+  step.y = y;
+  step.buttons = buttons;
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::Release() {
+  steps_.push_back(Step{Step::Kind::kRelease});
+  return *this;
+}
+
+Session& Session::Click(int x, int y, int buttons) { return Mouse(x, y, buttons).Wait(0.1).Release(); }
+
+Session& Session::Key(std::string key) {
+  Step step{Step::Kind::kKey};
+  step.text = std::move(key);
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::Type(std::string_view text) {
+  for (char c : text) Key(std::string(1, c));
+  return *this;
+}
+
+Session& Session::Snap(std::string name) {
+  Step step{Step::Kind::kSnap};
+  step.text = std::move(name);
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::Do(std::function<void(Program&, HeadlessPlatform&)> action) {
+  Step step{Step::Kind::kDo};
+  step.action = std::move(action);
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::PassTitle() { return Wait(15).Key(" ").Wait(2); }
+
+void Session::OnPoll() {
+  while (next_ < steps_.size()) {
+    Step& step = steps_[next_];
+    if (step.kind == Step::Kind::kWait) {
+      if (wait_until_ < 0) {
+        wait_until_ = platform_.elapsed_micros() + static_cast<std::int64_t>(step.seconds * 1e6);
+      }
+      if (platform_.elapsed_micros() < wait_until_) return;
+      wait_until_ = -1;
+    } else if (step.kind == Step::Kind::kMouse) {
+      platform_.SetMouse(step.x, step.y, step.buttons);
+    } else if (step.kind == Step::Kind::kRelease) {
+      platform_.SetMouse(platform_.mouse().x, platform_.mouse().y, 0);
+    } else if (step.kind == Step::Kind::kKey) {
+      platform_.PushKey(step.text);
+    } else if (step.kind == Step::Kind::kSnap) {
+      snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
+    } else {
+      step.action(*program_, platform_);
+    }
+    ++next_;
+  }
+  throw ProgramExit{0};
+}
+
+bool Session::Run() {
+  try {
+    RunChromalo(*program_);
+  } catch (const ProgramExit&) {
+    return false;
+  }
+  // Steps after the program's end can still look at its last screen.
+  platform_.SetPollHook({});
+  for (; next_ < steps_.size(); ++next_) {
+    const Step& step = steps_[next_];
+    if (step.kind == Step::Kind::kSnap) {
+      snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
+    }
+  }
+  return true;
+}
+
+bool ShowsText(const DrawSurface& surface, int row, int column, std::string_view text, int colour) {
+  DrawSurface expected;
+  expected.SetForegroundColour(colour);
+  expected.SetTextPosition(row, column);
+  expected.WriteText(text, false);
+  const int x0 = (column - 1) * 8, y0 = (row - 1) * 8;
+  for (int y = y0; y < y0 + 8; ++y) {
+    for (int x = x0; x < x0 + 8 * static_cast<int>(text.size()); ++x) {
+      if (surface.GetPixel(x, y) != expected.GetPixel(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+std::string CompareWithGolden(const DrawSurface& surface, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path golden = fs::path(CHROMALO_SOURCE_DIR) / "tests" / "golden" / (name + ".png");
+  const fs::path out_dir = fs::path("golden-out");
+  if (const char* update = std::getenv("CHROMALO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    fs::create_directories(golden.parent_path());
+    WriteSurfacePng(golden.string(), surface);
+    return {};
+  }
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;
+  if (!ReadIndexedPng(golden.string(), width, height, pixels)) {
+    return "no reference image " + golden.string() + " (run scripts/update_golden.sh)";
+  }
+  if (width != kScreenWidth || height != kScreenHeight) return "reference image has the wrong size";
+  std::string message;
+  int differences = 0;
+  std::vector<Rgb> diff(pixels.size());
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * kScreenWidth + x;
+      const int want = pixels[i], got = surface.GetPixel(x, y);
+      const std::uint8_t grey = static_cast<std::uint8_t>(want * 8);
+      diff[i] = want == got ? Rgb{grey, grey, grey} : Rgb{255, 0, 0};
+      if (want != got && differences++ < 5) {
+        message += " (" + std::to_string(x) + "," + std::to_string(y) + "): want " +
+                   std::to_string(want) + " got " + std::to_string(got) + ";";
+      }
+    }
+  }
+  if (differences == 0) return {};
+  fs::create_directories(out_dir);
+  WriteSurfacePng((out_dir / (name + "-candidate.png")).string(), surface);
+  WriteRgbPng((out_dir / (name + "-diff.png")).string(), kScreenWidth, kScreenHeight, diff);
+  return name + ": " + std::to_string(differences) + " pixels differ, first" + message + " see " +
+         fs::absolute(out_dir).string();
+}
+
+}  // namespace chromalo::testing
