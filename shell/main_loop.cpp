@@ -120,6 +120,7 @@ State ThumbnailPick(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const int cell = CellAt(m.x, m.y);
     if (cell == 0) continue;
+    program.await_release = true;
     if (program.screen_mode == 1 && cell == 15) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
@@ -130,7 +131,6 @@ State ThumbnailPick(Program& program) {
     DrawPicture(program);
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
-    program.await_release = true;
     return State::kColouring;
   }
 }

@@ -10,6 +10,14 @@
 
 namespace chromalo {
 
+// A fixed text of the title screens: where it goes, its colour and its bytes.
+struct TitleText {
+  int row;
+  int column;
+  int colour;
+  std::string_view text;
+};
+
 // The rectangle the logo figure lies in, captured as the logo block.
 inline constexpr int kLogoLeft = 160, kLogoTop = 170, kLogoRight = 310, kLogoBottom = 250;
 

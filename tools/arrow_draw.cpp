@@ -50,6 +50,10 @@ void RunArrowDraw(Program& program) {
   s.SetForegroundColour(7);
   program.mouse.MouseShow();
   MouseState m;
+  // The press that picked Arrow Draw is not the start click: wait for its release.
+  while (program.await_release && program.mouse.MouseStatus().buttons != 0) {
+  }
+  program.await_release = false;
   do {
     m = program.mouse.MouseStatus();
   } while (m.buttons == 0);

@@ -16,7 +16,7 @@ using testing::ShowsText;
 // Pointer positions of the bottom bar, the canvas and the dialog.
 constexpr int kBarChooserY = 312;  // reachable only in the chooser's band
 constexpr int kBarY = 319;         // in both bands
-constexpr int kQuitX = 40, kClearX = 170, kNewX = 280, kPageX = 470, kTimerX = 580;
+constexpr int kQuitX = 40, kClearX = 170, kNewX = 280, kPageX = 470;
 constexpr int kYesX = 200, kNoX = 290, kAnswerY = 200;
 
 // A canvas point of set 1 picture 4 in the big region above the road, and one in the sky.

@@ -1,7 +1,9 @@
 #include "tests/support/session.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 
 #include "shell/run.h"
 #include "surface/platform/key_buffer.h"
@@ -17,6 +19,13 @@ Session::Session(HeadlessPlatform::Options options)
 Session& Session::Wait(double seconds) {
   Step step{Step::Kind::kWait};
   step.seconds = seconds;
+  steps_.push_back(step);
+  return *this;
+}
+
+Session& Session::Until(int hours, int minutes, double seconds) {
+  Step step{Step::Kind::kUntil};
+  step.seconds = (hours * 60 + minutes) * 60 + seconds;
   steps_.push_back(step);
   return *this;
 }
@@ -65,12 +74,39 @@ Session& Session::Do(std::function<void(Program&, HeadlessPlatform&)> action) {
 
 Session& Session::PassTitle() { return Wait(15).Key(" ").Wait(2); }
 
+Session& Session::Generate(std::function<bool(Session&)> next) {
+  Step step{Step::Kind::kGenerate};
+  step.generate = std::move(next);
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+bool Session::RunGenerator() {
+  // Steps already run are dropped, so that a long generated run keeps a short list;
+  // the steps the generator adds go in front of it.
+  std::vector<Step> rest(std::make_move_iterator(steps_.begin() + static_cast<std::ptrdiff_t>(next_)),
+                         std::make_move_iterator(steps_.end()));
+  steps_.clear();
+  next_ = 0;
+  const bool again = rest.front().generate(*this);
+  const bool added = !steps_.empty();
+  steps_.insert(steps_.end(), std::make_move_iterator(rest.begin() + (again ? 0 : 1)),
+                std::make_move_iterator(rest.end()));
+  return added || !again;
+}
+
 void Session::OnPoll() {
   while (next_ < steps_.size()) {
     Step& step = steps_[next_];
-    if (step.kind == Step::Kind::kWait) {
+    if (step.kind == Step::Kind::kWait || step.kind == Step::Kind::kUntil) {
       if (wait_until_ < 0) {
-        wait_until_ = platform_.elapsed_micros() + static_cast<std::int64_t>(step.seconds * 1e6);
+        double seconds = step.seconds;
+        if (step.kind == Step::Kind::kUntil) {
+          const TimeOfDay t = platform_.Now();
+          const double now = (t.hours * 60 + t.minutes) * 60 + t.seconds + t.hundredths / 100.0;
+          seconds = std::fmod(step.seconds - now + 86400.0, 86400.0);
+        }
+        wait_until_ = platform_.elapsed_micros() + static_cast<std::int64_t>(seconds * 1e6);
       }
       if (platform_.elapsed_micros() < wait_until_) return;
       wait_until_ = -1;
@@ -82,6 +118,9 @@ void Session::OnPoll() {
       platform_.PushKey(step.text);
     } else if (step.kind == Step::Kind::kSnap) {
       snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
+    } else if (step.kind == Step::Kind::kGenerate) {
+      if (!RunGenerator()) return;
+      continue;
     } else {
       step.action(*program_, platform_);
     }

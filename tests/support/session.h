@@ -20,6 +20,8 @@ class Session {
 
   // Steps, run in order from the program's first poll point.
   Session& Wait(double seconds);
+  // Lets the program run until the clock shows this time of day.
+  Session& Until(int hours, int minutes, double seconds);
   Session& Mouse(int x, int y, int buttons = 0);
   // Lets go of the buttons where the pointer stands now.
   Session& Release();
@@ -33,6 +35,10 @@ class Session {
   Session& Do(std::function<void(Program&, HeadlessPlatform&)> step);
   // Gets through the title sequence to the main screen.
   Session& PassTitle();
+  // Calls `next` when the run reaches this step: the steps it adds run first, then it
+  // is called again (at the next poll point if it added none), until it returns
+  // false. Lets a test choose its steps from what the program shows as it runs.
+  Session& Generate(std::function<bool(Session&)> next);
 
   // Runs the program until the steps are done or it ends; true if it ended itself
   // (through its closing screen).
@@ -45,19 +51,22 @@ class Session {
 
  private:
   struct Step {
-    enum class Kind { kWait, kMouse, kRelease, kKey, kSnap, kDo };
+    enum class Kind { kWait, kUntil, kMouse, kRelease, kKey, kSnap, kDo, kGenerate };
     explicit Step(Kind k) : kind(k) {}
     Kind kind;
     double seconds = 0;
     int x = 0, y = 0, buttons = 0;
     std::string text;
     std::function<void(Program&, HeadlessPlatform&)> action;
+    std::function<bool(Session&)> generate;
   };
   struct Snapshot {
     DrawSurface surface;
     MouseSample pointer;
   };
   void OnPoll();
+  // Runs the generator step at next_; false when the run must wait for the next poll.
+  bool RunGenerator();
 
   HeadlessPlatform platform_;
   std::unique_ptr<Program> program_;
