@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the suite, the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, and brief fuzz
+# runs of the command languages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+jobs=$(nproc)
+
 cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -G Ninja -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCHROMALO_SANITIZE=ON -DCHROMALO_WITH_SDL=OFF -DCHROMALO_BENCHMARKS=OFF >/dev/null
+ninja -C build-asan
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+CC=clang CXX=clang++ cmake -G Ninja -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCHROMALO_FUZZ=ON -DCHROMALO_TESTS=OFF -DCHROMALO_WITH_SDL=OFF -DCHROMALO_BENCHMARKS=OFF >/dev/null
+ninja -C build-fuzz draw_commands_fuzz sound_string_fuzz script_fuzz
+bash scripts/fuzz.sh 10 build-fuzz
