@@ -25,6 +25,8 @@ constexpr ArrowKey kArrowKeyTable[] = {
     {kScanHome, " H1"}, {kScanPgUp, " E1"}, {kScanEnd, " G1"},  {kScanPgDn, " F1"},
 };
 
+constexpr int kFrameTopLine = 28;
+
 // The pen is kept within these limits after every pass, inside the clip rectangle.
 constexpr int kLeft = 14, kRight = 498, kTop = 29, kBottom = 298;
 
@@ -43,7 +45,11 @@ void RunArrowDraw(Program& program) {
   const std::string extended(1, '\0');
   std::string stroke_prefix;
   WriteAt(s, 40, 70, 14, "      ");
-  s.SetViewport(13, 28, 499, 298);
+  // The drawing is clipped to the canvas. The single-lined frame's top line lies on
+  // y 28 and is one pixel thick: a dark stroke or a colour-6 correction there would
+  // open it and let the next fill flood the screen, so the clip keeps off that line
+  // (it is colour 7 already, so light strokes over it would change nothing).
+  s.SetViewport(13, kFrameTopLine + 1, 499, 298);
   WriteAt(s, 2, 6, 15, "       Select Starting Position      ");
   WriteAt(s, 2, 43, 14, "     Arrow Draw  ");
 

@@ -12,6 +12,11 @@ namespace chromalo {
 
 namespace {
 
+// Both phases step at this rate on any machine, so that the sparkles pile up over
+// six turns instead of filling the screen in the first instant.
+constexpr int kSaverStepsPerSecond = 1000;
+constexpr int kStepsPerHundredth = kSaverStepsPerSecond / 100;
+
 constexpr int kPhaseSeconds = 7;
 constexpr int kLatestPhaseEnd = 50;  // the clock goes from 59 to 0, so no phase waits past it
 constexpr int kTurnsBeforeWipe = 6;
@@ -27,6 +32,33 @@ int PhaseEnd(Program& program) {
 
 bool SpaceTyped(Program& program) { return ReadKey(program.platform) == " "; }
 
+// Holds the steps to their rate with the clock's hundredths: a hundredth that has
+// had its steps is waited out.
+class StepPacer {
+ public:
+  explicit StepPacer(Platform& platform) : platform_(platform) {}
+  void Step() {
+    int now = Hundredth();
+    if (now == hundredth_ && steps_ >= kStepsPerHundredth) {
+      while (now == hundredth_) now = Hundredth();
+    }
+    if (now != hundredth_) {
+      hundredth_ = now;
+      steps_ = 0;
+    }
+    ++steps_;
+  }
+
+ private:
+  int Hundredth() {
+    const TimeOfDay t = platform_.ReadClock();
+    return ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
+  }
+  Platform& platform_;
+  int hundredth_ = -1;
+  int steps_ = 0;
+};
+
 }  // namespace
 
 void ScreenSaver(Program& program) {
@@ -36,6 +68,7 @@ void ScreenSaver(Program& program) {
   s.CopyPage(0, 1);
   s.ClearScreen();
   int turn = 0;
+  StepPacer pacer(program.platform);
   KeyboardFlush(program.platform);
   for (bool done = false; !done;) {
     ++turn;
@@ -43,6 +76,7 @@ void ScreenSaver(Program& program) {
     bool wipe = false;
     // Sparkle phase.
     for (int lim = PhaseEnd(program), sec = 0; lim > sec;) {
+      pacer.Step();
       const int x = rnd.NextInt(kScaleX);
       const int y = rnd.NextInt(kScaleY);
       const int c = rnd.NextInt(kScaleColour);
@@ -69,6 +103,7 @@ void ScreenSaver(Program& program) {
     }
     // Palette phase.
     for (int lim = PhaseEnd(program), sec = 0; lim > sec;) {
+      pacer.Step();
       const int a = rnd.NextInt(kScaleColour);
       const int v = rnd.NextInt(kScaleColour);
       sec = ClockSecond(program.platform);

@@ -110,3 +110,29 @@ TEST(ArrowDraw, NewPictureGoesBackToTheChooser) {
 
 }  // namespace
 }  // namespace chromalo
+
+namespace chromalo {
+namespace {
+
+TEST(ArrowDraw, StrokesAtTheTopLimitNeverOpenTheFrame) {
+  testing::Session session;
+  // A start click above the canvas at y 28's row, then a dark Up stroke at the top limit.
+  session.PassTitle().Click(430, 240).Wait(0.3).Click(5, 28).Wait(0.2);
+  session.Key(" ").Key(ExtendedKey(72)).Key(ExtendedKey(77)).Key(ExtendedKey(72)).Wait(0.1);
+  session.Key("Q").Wait(0.3).Snap("drawn").Click(200, 200).Wait(0.3).Snap("filled");
+  session.Run();
+  const DrawSurface& drawn = session.snap("drawn");
+  for (int x = 11; x <= 500; ++x) EXPECT_EQ(drawn.GetPixel(x, 28), 7) << x;
+  // The fill stays inside the single-lined frame (x 13..498, y 29..299).
+  const DrawSurface& filled = session.snap("filled");
+  EXPECT_EQ(filled.GetPixel(200, 200), 1);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (x >= 13 && x <= 498 && y >= 29 && y <= 299) continue;
+      ASSERT_EQ(filled.GetPixel(x, y), drawn.GetPixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chromalo

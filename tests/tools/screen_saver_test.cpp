@@ -67,3 +67,34 @@ TEST(ScreenSaver, SparklesPileUpUntilTheSeventhTurnWipesThem) {
 
 }  // namespace
 }  // namespace chromalo
+
+namespace chromalo {
+namespace {
+
+// How many values the generator has given since the start, read from its state.
+int DrawsSoFar(const RandomGenerator& seen) {
+  RandomGenerator replay;
+  int draws = 0;
+  while (replay.state() != seen.state() && draws < 1000000) {
+    replay.NextRandom();
+    ++draws;
+  }
+  return draws;
+}
+
+TEST(ScreenSaver, SparklesAtAThousandASecond) {
+  HeadlessPlatform::Options options;
+  options.start = TimeOfDay{10, 0, 0, 0};
+  testing::Session session(options);
+  int first = 0, second = 0;
+  session.PassTitle().Click(344, 85).Wait(0.5).Until(10, 1, 5).Click(10, 10).Until(10, 1, 7);
+  session.Do([&](Program& p, HeadlessPlatform&) { first = DrawsSoFar(p.random); });
+  session.Until(10, 1, 9).Do([&](Program& p, HeadlessPlatform&) { second = DrawsSoFar(p.random); });
+  session.Key(" ").Wait(0.2);
+  session.Run();
+  // Three values a sparkle: x, y and colour.
+  EXPECT_NEAR((second - first) / 3.0 / 2.0, 1000, 10);
+}
+
+}  // namespace
+}  // namespace chromalo

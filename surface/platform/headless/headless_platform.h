@@ -31,8 +31,9 @@ struct PlayedTone {
 
 class HeadlessPlatform : public Platform {
  public:
-  // Virtual time one poll point takes.
-  static constexpr std::int64_t kPollQuantumMicros = 1000;
+  // Virtual time one poll point takes: short enough that the screen saver's paced
+  // steps (a clock and a key reading each, a thousand a second) keep their rate.
+  static constexpr std::int64_t kPollQuantumMicros = 250;
 
   struct Options {
     TimeOfDay start{10, 0, 0, 0};

@@ -24,7 +24,9 @@ TEST(HeadlessClock, EveryPollPointTakesOneQuantum) {
   EXPECT_EQ(platform.elapsed_micros(), 3 * HeadlessPlatform::kPollQuantumMicros);
   EXPECT_EQ(t.hours, 10);
   EXPECT_EQ(t.seconds, 0);
-  for (int i = 0; i < 7; ++i) platform.ReadClock();  // 10 ms in all
+  constexpr int kPollsPerHundredth = 10000 / HeadlessPlatform::kPollQuantumMicros;
+  for (int i = 0; i < kPollsPerHundredth - 5; ++i) platform.ReadClock();
+  EXPECT_EQ(platform.ReadClock().hundredths, 0);  // one quantum short of 10 ms
   EXPECT_EQ(platform.ReadClock().hundredths, 1);
 }
 
@@ -60,7 +62,7 @@ TEST(HeadlessClock, WrapsAtMidnight) {
   const TimeOfDay before = platform.Now();
   EXPECT_EQ(before.hours, 23);
   EXPECT_EQ(before.hundredths, 99);
-  for (int i = 0; i < 19; ++i) platform.ReadMouse();
+  for (int i = 0; i < 20000 / HeadlessPlatform::kPollQuantumMicros - 1; ++i) platform.ReadMouse();
   const TimeOfDay after = platform.ReadClock();  // 20 ms later: 00:00:00.010
   EXPECT_EQ(after.hours, 0);
   EXPECT_EQ(after.minutes, 0);
@@ -76,7 +78,7 @@ TEST(HeadlessPlatform, PollHookRunsAfterTheClockAdvancedAndBeforeTheSample) {
     platform.SetMouse(7, 8, 1);
   });
   const MouseSample sample = platform.ReadMouse();
-  EXPECT_EQ(seen, (std::vector<std::int64_t>{1000}));
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{HeadlessPlatform::kPollQuantumMicros}));
   EXPECT_EQ(sample.x, 7);
   EXPECT_EQ(sample.buttons, 1);
   platform.SetPollHook([] { throw ProgramExit{3}; });

@@ -220,18 +220,21 @@ TEST(ScriptRunner, WaitLetsTheProgramRunForItsVirtualTime) {
   Poller program;
   program.Run(platform);
   EXPECT_EQ(program.status, 0);
-  // Read at the first poll (1 ms); the wait ends at the poll of 11 ms, the second at
-  // 16 ms, and that poll point, finding the script exhausted, ends the program.
-  ASSERT_EQ(program.samples.size(), 15u);
-  EXPECT_EQ(platform.poll_count(), 16);
+  // Read at the first poll (one quantum q); the wait ends at the poll of q + 10 ms,
+  // the second at q + 15 ms, and that poll point, finding the script exhausted, ends
+  // the program.
+  constexpr std::int64_t q = HeadlessPlatform::kPollQuantumMicros;
+  EXPECT_EQ(platform.poll_count() * q, q + 15000);
+  ASSERT_EQ(static_cast<std::int64_t>(program.samples.size()), platform.poll_count() - 1);
   EXPECT_EQ(program.samples[0].mouse.x, 10);
   EXPECT_EQ(program.samples[0].mouse.buttons, 1);
-  EXPECT_EQ(program.samples[9].micros, 10000);
-  EXPECT_EQ(program.samples[9].mouse.x, 10);
-  EXPECT_EQ(program.samples[10].micros, 11000);
-  EXPECT_EQ(program.samples[10].mouse.x, 30);
-  EXPECT_EQ(program.samples[10].mouse.y, 40);
-  EXPECT_EQ(program.samples[10].mouse.buttons, 0);
+  const std::size_t moved = 10000 / q;
+  EXPECT_EQ(program.samples[moved - 1].micros, 10000);
+  EXPECT_EQ(program.samples[moved - 1].mouse.x, 10);
+  EXPECT_EQ(program.samples[moved].micros, q + 10000);
+  EXPECT_EQ(program.samples[moved].mouse.x, 30);
+  EXPECT_EQ(program.samples[moved].mouse.y, 40);
+  EXPECT_EQ(program.samples[moved].mouse.buttons, 0);
   EXPECT_TRUE(errors.str().empty());
 }
 
@@ -246,7 +249,7 @@ TEST(ScriptRunner, ClickHoldsTheButtonForATenthOfASecond) {
     if (s.mouse.buttons == 1) ++held;
     EXPECT_EQ(s.mouse.x, 639);  // clamped to the pointer window
   }
-  EXPECT_EQ(held, 100);
+  EXPECT_EQ(held, 100000 / HeadlessPlatform::kPollQuantumMicros);
   EXPECT_EQ(program.samples.back().mouse.buttons, 0);
 }
 
