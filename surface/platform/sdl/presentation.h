@@ -1,0 +1,85 @@
+// What the desktop window shows, computed without the window system: the pointer
+// composed over the shown page, the letterbox that keeps the display's 4:3 shape,
+// the mapping from window points to surface pixels, and the nearest-neighbour
+// enlargement used for screenshots.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "surface/draw_surface.h"
+#include "surface/platform/platform.h"
+
+namespace chromalo {
+
+// The screen the display was made for has a 4:3 picture.
+inline constexpr int kAspectWidth = 4;
+inline constexpr int kAspectHeight = 3;
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// The largest 4:3 rectangle centred in an area of the given size.
+Rect Letterbox(int area_w, int area_h);
+
+// The surface pixel under the area point (px, py) when the surface fills `box`,
+// clamped to the screen.
+void AreaToSurface(const Rect& box, double px, double py, int& x, int& y);
+// The area point at the centre of surface pixel (x, y).
+void SurfaceToArea(const Rect& box, int x, int y, double& px, double& py);
+
+// Applies the pointer image to a page of colour numbers: each pixel under the 16 x 16
+// image, placed so that the hot spot lies on (x, y), is ANDed with the screen mask
+// bit and then XORed with the cursor mask bit on all four colour bits.
+void ComposePointer(Page& page, const PointerShape& shape, int x, int y);
+
+// The shown picture as 640 x 350 RGB pixels: page 0 through the palette with the
+// pointer composed on it when `pointer` is given, or the text screen (which shows no
+// pointer).
+void RenderShown(const DrawSurface& surface, const PointerShape* pointer, int x, int y,
+                 std::vector<Rgb>& out);
+
+// Enlarges a picture to out_w x out_h by taking the nearest source pixel.
+std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, int out_w,
+                              int out_h);
+
+// Sharp scaling of the picture into the window: every output pixel takes the area it
+// covers of the source, so pixels keep hard edges, rows and columns come out evenly
+// sized, and only the output pixels on a source pixel boundary mix the two colours.
+// (Below the source size it falls back to the nearest source pixel.) It updates any
+// rectangle of the source alone, so a small change costs little.
+class SharpScaler {
+ public:
+  void Configure(int src_w, int src_h, int out_w, int out_h);
+  int out_w() const { return out_w_; }
+  int out_h() const { return out_h_; }
+  // Output rectangle that shows the source pixels of `src_rect`.
+  Rect OutputRect(const Rect& src_rect) const;
+  // Writes the output pixels showing `src_rect` of the source (src_w x src_h RGB) as
+  // 0xAARRGGBB words into `out` (out_w x out_h, row pitch out_w); returns them.
+  Rect Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::vector<std::uint32_t>& out) const;
+
+ private:
+  // Per output column or row: the first source pixel it covers and the weight (0..256)
+  // of that pixel; the rest comes from the next one.
+  struct Tap {
+    int index;
+    int weight;
+  };
+  static std::vector<Tap> Taps(int n_src, int n_out);
+
+  int src_w_ = 0, src_h_ = 0, out_w_ = 0, out_h_ = 0;
+  std::vector<Tap> columns_, rows_;
+};
+
+// The rectangle of pixels that differ between two pictures of the same size (w = 0
+// when none does).
+Rect ChangedRect(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int w, int h);
+
+// A character as typed with Caps Lock switched on: a letter typed while the keyboard's
+// own Caps Lock is off has its case swapped (so Shift gives lower case).
+char WithCapsLockOn(char typed, bool real_caps_lock);
+
+}  // namespace chromalo

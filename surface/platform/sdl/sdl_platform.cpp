@@ -1,0 +1,597 @@
+// The desktop backend on SDL2: the window with its letterboxed, sharp 4:3 picture and
+// the composed pointer, mouse and keys turned into the program's samples and key
+// texts, square-wave tones on the audio device, the real clock, fullscreen toggling,
+// screenshots and the pacing of the program's busy polls.
+#include "surface/platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "surface/draw_surface.h"
+#include "surface/platform/key_buffer.h"
+#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/sdl/screenshot.h"
+#include "surface/platform/sdl/tone_synth.h"
+
+namespace chromalo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::duration;
+using std::chrono::milliseconds;
+
+constexpr int kDefaultWindowWidth = 1280;
+constexpr int kDefaultWindowHeight = 960;
+// Poll points come in bursts of at most kPollBurst per interval; the rest of the
+// interval is slept: the program's loops poll as fast as they can and would
+// otherwise keep a core busy. A burst lets a step that reads the clock and a key
+// (the screen saver's thousand steps a second) keep its pace. While nothing happens
+// (no input, no change on screen) for a while, the bursts are spaced wider.
+constexpr int kPollBurst = 4;
+constexpr auto kPollInterval = std::chrono::microseconds(1000);
+constexpr auto kIdlePollInterval = std::chrono::microseconds(4000);
+constexpr auto kIdleAfter = milliseconds(250);
+// Longest sleep while waiting for tones, so the window stays responsive.
+constexpr auto kWaitSlice = milliseconds(2);
+constexpr double kMaxFramesPerSecond = 60.0;
+constexpr auto kFinishTimeout = std::chrono::seconds(3);
+
+// Scan codes of the keys that give a two-byte key text.
+constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75,
+              kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81,
+              kScanInsert = 82, kScanDelete = 83;
+
+// The key text of a key that SDL reports only as a key press ("" for keys that come
+// as text input or give nothing).
+std::string KeyTextOf(const SDL_Keysym& key) {
+  const bool num_lock = (key.mod & KMOD_NUM) != 0;
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "\r";
+    case SDLK_BACKSPACE: return "\b";
+    case SDLK_ESCAPE: return "\x1b";
+    case SDLK_TAB: return "\t";
+    case SDLK_HOME: return ExtendedKey(kScanHome);
+    case SDLK_UP: return ExtendedKey(kScanUp);
+    case SDLK_PAGEUP: return ExtendedKey(kScanPgUp);
+    case SDLK_LEFT: return ExtendedKey(kScanLeft);
+    case SDLK_RIGHT: return ExtendedKey(kScanRight);
+    case SDLK_END: return ExtendedKey(kScanEnd);
+    case SDLK_DOWN: return ExtendedKey(kScanDown);
+    case SDLK_PAGEDOWN: return ExtendedKey(kScanPgDn);
+    case SDLK_INSERT: return ExtendedKey(kScanInsert);
+    case SDLK_DELETE: return ExtendedKey(kScanDelete);
+    default: break;
+  }
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return ExtendedKey(kScanF1 + (key.sym - SDLK_F1));
+  // The keypad without Num Lock acts as the cursor block; with it, digits come as text.
+  if (!num_lock) {
+    switch (key.sym) {
+      case SDLK_KP_7: return ExtendedKey(kScanHome);
+      case SDLK_KP_8: return ExtendedKey(kScanUp);
+      case SDLK_KP_9: return ExtendedKey(kScanPgUp);
+      case SDLK_KP_4: return ExtendedKey(kScanLeft);
+      case SDLK_KP_6: return ExtendedKey(kScanRight);
+      case SDLK_KP_1: return ExtendedKey(kScanEnd);
+      case SDLK_KP_2: return ExtendedKey(kScanDown);
+      case SDLK_KP_3: return ExtendedKey(kScanPgDn);
+      case SDLK_KP_0: return ExtendedKey(kScanInsert);
+      case SDLK_KP_PERIOD: return ExtendedKey(kScanDelete);
+      default: break;
+    }
+  }
+  // Ctrl with a letter gives its control code; SDL sends no text for it.
+  if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+    return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
+  }
+  return {};
+}
+
+int ButtonBit(std::uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+// What was last put on screen, to tell a real change from a redraw of the same
+// picture (the program rewrites unchanged texts on every pass).
+struct ShownState {
+  bool valid = false;
+  bool text_mode = false;
+  Page page{};
+  std::array<std::uint8_t, 16> palette{};
+  TextScreen text{};
+  bool pointer_drawn = false;
+  int pointer_x = 0, pointer_y = 0;
+  PointerShape shape;
+};
+
+bool SameShape(const PointerShape& a, const PointerShape& b) {
+  return a.screen_mask == b.screen_mask && a.cursor_mask == b.cursor_mask &&
+         a.hot_x == b.hot_x && a.hot_y == b.hot_y;
+}
+
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(const DesktopOptions& options);
+  ~SdlPlatform() override;
+
+  void Attach(const DrawSurface& surface) override { surface_ = &surface; }
+  MouseSample ReadMouse() override;
+  std::string ReadKey() override;
+  TimeOfDay ReadClock() override;
+  void PlayTones(std::span<const Tone> tones) override;
+  bool HasMouse() const override { return !options_.no_mouse; }
+  void FlushKeys() override { keys_.Clear(); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
+  void SetPointerPosition(int x, int y) override;
+  void SetPointerShape(const PointerShape& shape) override { shape_ = shape; }
+  void SetPointerVisible(bool visible) override { visible_ = visible; }
+  void Finish() override;
+
+ private:
+  void Poll();
+  void Pump();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void HandleText(const char* utf8);
+  void MovePointerTo(int window_x, int window_y);
+  int PointerX() const { return std::clamp(mouse_x_, window_x1_, window_x2_); }
+  int PointerY() const { return std::clamp(mouse_y_, window_y1_, window_y2_); }
+  Rect WindowBox() const;
+
+  // Presents when the shown picture has changed and a frame is due.
+  void MaybePresent();
+  bool PictureChanged() const;
+  void RememberShown();
+  void Present();
+  void Compose(std::vector<Rgb>& out) const;
+
+  void ToggleFullscreen();
+  void TakeScreenshot();
+  void OpenAudio();
+
+  DesktopOptions options_;
+  const DrawSurface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  // The picture is scaled on the processor into the window's own pixels, and only the
+  // part that changed is sent: cheap where the display has no graphics acceleration
+  // (a virtual X server) and when the program keeps changing a small area.
+  SharpScaler scaler_;
+  Rect box_;                             // where the picture lies in the window surface
+  int surface_w_ = 0, surface_h_ = 0;    // window surface size the scaler is set up for
+  std::vector<std::uint32_t> frame_;     // the scaled picture, box-sized
+
+  SDL_AudioDeviceID audio_ = 0;
+  int audio_rate_ = 48000;
+
+  KeyBuffer keys_;
+  std::uint16_t last_key_mod_ = 0;
+  int key_presses_ = 0;  // keys pressed so far, for Finish()
+  int clicks_ = 0;       // button presses so far, for Finish()
+
+  int mouse_x_ = kScreenWidth / 2, mouse_y_ = kScreenHeight / 2;
+  int buttons_ = 0;
+  int pressed_since_read_ = 0;  // buttons pressed since the last sample
+  int window_x1_ = 0, window_y1_ = 0, window_x2_ = kScreenWidth - 1,
+      window_y2_ = kScreenHeight - 1;
+  PointerShape shape_;
+  bool visible_ = false;
+
+  // The window's place before it went fullscreen.
+  Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
+                 kDefaultWindowHeight};
+  bool quit_ = false;
+  bool redraw_ = true;  // the window needs its picture again (exposed, resized)
+  Clock::time_point last_poll_{};  // start of the current burst of poll points
+  int burst_polls_ = 0;
+  Clock::time_point last_activity_{};  // last input event or tone output
+  Clock::time_point last_present_{};
+  Clock::duration frame_interval_{};
+  std::uint64_t shown_generation_ = ~std::uint64_t{0};
+  ShownState shown_;
+  std::vector<Rgb> shown_rgb_;  // the picture as last sent to the window
+  std::vector<Rgb> next_rgb_;
+};
+
+SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
+  // Clicking into an inactive window counts as a click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The window's pixels go straight to the display server (shared memory on X11)
+  // rather than through a 3D renderer, which is a heavy software one on machines
+  // without graphics acceleration. SDL_FRAMEBUFFER_ACCELERATION in the environment
+  // still decides otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw NoDisplayError(std::string("cannot open a display: ") + SDL_GetError());
+  }
+  // With no display SDL falls back to drawing into memory; that is no window unless
+  // asked for by name in SDL_VIDEODRIVER.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(requested && std::strstr(requested, driver))) {
+    SDL_Quit();
+    throw NoDisplayError("no display found (DISPLAY and WAYLAND_DISPLAY are not usable)");
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Chromalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kDefaultWindowWidth, kDefaultWindowHeight, flags);
+  if (!window_) {
+    std::string message = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    throw NoDisplayError(message);
+  }
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+
+  double rate = kMaxFramesPerSecond;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    rate = std::min(rate, static_cast<double>(mode.refresh_rate));
+  }
+  frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
+  OpenAudio();
+  last_poll_ = Clock::now();
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlPlatform::OpenAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "chromalo: no sound (%s)\n", SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  SDL_AudioSpec have{};
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (!audio_) {
+    std::fprintf(stderr, "chromalo: no sound (%s)\n", SDL_GetError());
+    return;
+  }
+  audio_rate_ = have.freq;
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+// ---- Poll points ----
+
+void SdlPlatform::Poll() {
+  Clock::time_point now = Clock::now();
+  const auto interval = now - last_activity_ > kIdleAfter ? kIdlePollInterval : kPollInterval;
+  if (++burst_polls_ >= kPollBurst) {
+    if (now - last_poll_ < interval) {
+      std::this_thread::sleep_for(interval - (now - last_poll_));
+      now = Clock::now();
+    }
+    last_poll_ = now;
+    burst_polls_ = 0;
+  }
+  Pump();
+  if (quit_) throw ProgramExit{0};
+  MaybePresent();
+}
+
+MouseSample SdlPlatform::ReadMouse() {
+  Poll();
+  MouseSample sample{PointerX(), PointerY(), (buttons_ | pressed_since_read_) & 7};
+  pressed_since_read_ = 0;
+  return sample;
+}
+
+std::string SdlPlatform::ReadKey() {
+  Poll();
+  return keys_.Pop();
+}
+
+TimeOfDay SdlPlatform::ReadClock() {
+  Poll();
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto since_second = now - std::chrono::system_clock::from_time_t(seconds);
+  const int hundredths = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since_second).count() / 10);
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
+}
+
+void SdlPlatform::PlayTones(std::span<const Tone> tones) {
+  Poll();
+  const double seconds = TonesSeconds(tones);
+  if (seconds <= 0) return;
+  if (audio_) {
+    SynthOptions synth;
+    synth.sample_rate = audio_rate_;
+    const std::vector<float> samples = SynthesizeTones(tones, synth);
+    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+  }
+  // Wait on the real clock, handling events so the window stays responsive.
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(duration<double>(seconds));
+  for (;;) {
+    Pump();
+    if (quit_) {
+      if (audio_) SDL_ClearQueuedAudio(audio_);
+      throw ProgramExit{0};
+    }
+    MaybePresent();
+    const Clock::time_point now = Clock::now();
+    if (now >= end) break;
+    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kWaitSlice));
+  }
+  last_poll_ = last_activity_ = Clock::now();
+}
+
+// ---- Pointer ----
+
+void SdlPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
+  window_x1_ = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
+  window_x2_ = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
+  window_y1_ = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
+  window_y2_ = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+}
+
+void SdlPlatform::SetPointerPosition(int x, int y) {
+  // Motion that happened before this call must not move the pointer away again.
+  Pump();
+  mouse_x_ = std::clamp(x, window_x1_, window_x2_);
+  mouse_y_ = std::clamp(y, window_y1_, window_y2_);
+  // Bring the hidden system pointer along so the next motion continues from here.
+  if (SDL_GetMouseFocus() == window_) {
+    double wx, wy;
+    SurfaceToArea(WindowBox(), mouse_x_, mouse_y_, wx, wy);
+    SDL_WarpMouseInWindow(window_, static_cast<int>(wx), static_cast<int>(wy));
+  }
+}
+
+Rect SdlPlatform::WindowBox() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return Letterbox(w, h);
+}
+
+void SdlPlatform::MovePointerTo(int window_x, int window_y) {
+  AreaToSurface(WindowBox(), window_x, window_y, mouse_x_, mouse_y_);
+}
+
+// ---- Events ----
+
+void SdlPlatform::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  last_activity_ = Clock::now();
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointerTo(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      MovePointerTo(event.button.x, event.button.y);
+      buttons_ |= ButtonBit(event.button.button);
+      pressed_since_read_ |= ButtonBit(event.button.button);
+      ++clicks_;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      MovePointerTo(event.button.x, event.button.y);
+      buttons_ &= ~ButtonBit(event.button.button);
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      HandleText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  last_key_mod_ = key.keysym.mod;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+    if (!key.repeat) ToggleFullscreen();
+    return;
+  }
+  if (sym == SDLK_F12) {
+    if (!key.repeat) TakeScreenshot();
+    return;
+  }
+  ++key_presses_;
+  std::string text = KeyTextOf(key.keysym);
+  if (!text.empty()) keys_.Push(std::move(text));
+}
+
+void SdlPlatform::HandleText(const char* utf8) {
+  // Only plain ASCII reaches the key buffer; other characters have no key text here.
+  const bool real_caps = (last_key_mod_ & KMOD_CAPS) != 0;
+  for (const char* p = utf8; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= 0x20 && c < 0x7F) keys_.Push(std::string(1, WithCapsLockOn(static_cast<char>(c), real_caps)));
+  }
+}
+
+// ---- Presenting ----
+
+void SdlPlatform::Compose(std::vector<Rgb>& out) const {
+  const bool pointer = visible_ && !surface_->text_mode();
+  RenderShown(*surface_, pointer ? &shape_ : nullptr, PointerX(), PointerY(), out);
+}
+
+bool SdlPlatform::PictureChanged() const {
+  const bool pointer = visible_ && !surface_->text_mode();
+  if (!shown_.valid || pointer != shown_.pointer_drawn) return true;
+  if (pointer && (PointerX() != shown_.pointer_x || PointerY() != shown_.pointer_y ||
+                  !SameShape(shape_, shown_.shape))) {
+    return true;
+  }
+  if (surface_->generation() == shown_generation_) return false;
+  if (surface_->text_mode() != shown_.text_mode) return true;
+  if (surface_->text_mode()) return surface_->text_screen() != shown_.text;
+  return surface_->palette() != shown_.palette || surface_->page(0) != shown_.page;
+}
+
+void SdlPlatform::RememberShown() {
+  shown_.valid = true;
+  shown_generation_ = surface_->generation();
+  shown_.text_mode = surface_->text_mode();
+  if (shown_.text_mode) {
+    shown_.text = surface_->text_screen();
+  } else {
+    shown_.page = surface_->page(0);
+    shown_.palette = surface_->palette();
+  }
+  shown_.pointer_drawn = visible_ && !surface_->text_mode();
+  shown_.pointer_x = PointerX();
+  shown_.pointer_y = PointerY();
+  shown_.shape = shape_;
+}
+
+void SdlPlatform::MaybePresent() {
+  if (!surface_) return;
+  const Clock::time_point now = Clock::now();
+  if (now - last_present_ < frame_interval_) return;
+  if (!redraw_ && !PictureChanged()) {
+    shown_generation_ = surface_->generation();  // same picture: no need to compare again
+    return;
+  }
+  last_present_ = now;
+  Present();
+}
+
+void SdlPlatform::Present() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  last_present_ = Clock::now();
+  Compose(next_rgb_);
+  RememberShown();
+
+  bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_ ||
+              shown_rgb_.size() != next_rgb_.size();
+  redraw_ = false;
+  if (full) {
+    surface_w_ = target->w;
+    surface_h_ = target->h;
+    box_ = Letterbox(surface_w_, surface_h_);
+    scaler_.Configure(kScreenWidth, kScreenHeight, box_.w, box_.h);
+  }
+  const Rect changed = full ? Rect{0, 0, kScreenWidth, kScreenHeight}
+                            : ChangedRect(shown_rgb_, next_rgb_, kScreenWidth, kScreenHeight);
+  std::swap(shown_rgb_, next_rgb_);
+  if (changed.w <= 0 || box_.w <= 0 || box_.h <= 0) return;
+  const Rect out = scaler_.Scale(shown_rgb_, changed, frame_);
+  if (out.w <= 0) return;
+
+  // Hand the scaled rectangle to the window surface, which converts it if its pixel
+  // format differs.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      frame_.data(), box_.w, box_.h, 32, box_.w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_Rect from{out.x, out.y, out.w, out.h};
+  SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};
+  if (full) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  SDL_BlitSurface(source, &from, target, &to);
+  SDL_FreeSurface(source);
+  if (full) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  }
+}
+
+// ---- Keys that act on the window ----
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Without a window manager the window keeps the screen's size; give it back its own.
+  if (full && windowed_.w > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  redraw_ = true;
+}
+
+void SdlPlatform::TakeScreenshot() {
+  if (!surface_) return;
+  std::vector<Rgb> shown;
+  Compose(shown);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string path = ScreenshotPath(PicturesFolder(), local);
+  if (WriteScreenshot(path, shown)) {
+    std::printf("Screenshot saved to %s\n", path.c_str());
+    std::fflush(stdout);
+  } else {
+    std::fprintf(stderr, "chromalo: cannot write the screenshot %s\n", path.c_str());
+  }
+}
+
+// ---- The end ----
+
+void SdlPlatform::Finish() {
+  Pump();
+  if (surface_ && !quit_) Present();
+  const int keys = key_presses_;
+  const int clicks = clicks_;
+  const Clock::time_point end = Clock::now() + kFinishTimeout;
+  while (!quit_ && key_presses_ == keys && clicks_ == clicks && Clock::now() < end) {
+    std::this_thread::sleep_for(milliseconds(10));
+    Pump();
+    if (redraw_) Present();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateDesktopPlatform(const DesktopOptions& options) {
+  return std::make_unique<SdlPlatform>(options);
+}
+
+}  // namespace chromalo

@@ -1,0 +1,109 @@
+# Shared by the desktop scripts: a virtual X server on a free display that is stopped
+# when the calling script exits, waiting for the window and the program's end, and
+# pixel checks of screenshots. Source it, then call start_xvfb. Scripts define fail().
+
+# Prints SKIP and ends the calling script with success when a tool is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIP: $tool is not installed"
+      exit 0
+    fi
+  done
+}
+
+DESKTOP_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+XVFB_PID=""
+_cleanup_pids=()
+
+# Runs at exit: ends what the script started, the X server last.
+_desktop_cleanup() {
+  local pid
+  for pid in "${_cleanup_pids[@]}"; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  [ -n "${DESKTOP_TMP:-}" ] && rm -rf "$DESKTOP_TMP"
+}
+trap _desktop_cleanup EXIT
+
+# Remembers a process to end at exit (if it is still running then).
+cleanup_pid() { _cleanup_pids+=("$1"); }
+
+DESKTOP_TMP=$(mktemp -d "${TMPDIR:-/tmp}/chromalo-desktop.XXXXXX")
+
+# Starts Xvfb on a display it picks itself and exports DISPLAY once it is ready.
+start_xvfb() {
+  local fd_file="$DESKTOP_TMP/display"
+  : >"$fd_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" \
+    >"$DESKTOP_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    if [ -s "$fd_file" ]; then
+      export DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "FAIL: Xvfb did not start"; cat "$DESKTOP_TMP/xvfb.log"
+  exit 1
+}
+
+# Waits for the window titled Chromalo and prints its id.
+wait_for_window() {
+  local id
+  id=$(timeout "${1:-15}" xdotool search --sync --onlyvisible --name '^Chromalo$' 2>/dev/null | head -1)
+  if [ -z "$id" ]; then
+    echo "FAIL: no Chromalo window appeared" >&2
+    return 1
+  fi
+  echo "$id"
+}
+
+# Waits until a child process has ended and sets EXIT_STATUS to its exit status
+# (124 when it is still running after the given seconds). Call it directly, not in $(...):
+# only the shell that started the process can collect its status.
+wait_exit() {
+  local pid=$1 seconds=${2:-10}
+  EXIT_STATUS=124
+  for _ in $(seq $((seconds * 10))); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid"
+      EXIT_STATUS=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+}
+
+# Answers about a PNG file (see png_tool.py).
+png() { python3 "$DESKTOP_LIB_DIR/png_tool.py" "$@"; }
+
+# Screenshot points of surface pixels: x doubled, y at the middle of its rows.
+shot_point() { echo "$((2 * $1 + 1)) $(( (2 * $2 + 1) * 960 / 700 ))"; }
+# check_pixels SHOT WHAT x y RRGGBB [x y RRGGBB ...]: the screenshot shows these
+# colours at these surface pixels (WHAT names the check in a failure).
+check_pixels() {
+  local shot=$1 what=$2
+  shift 2
+  local -a args=() want=()
+  while [ $# -gt 0 ]; do
+    args+=($(shot_point "$1" "$2"))
+    want+=("$1,$2=$3")
+    shift 3
+  done
+  local -a got
+  mapfile -t got < <(png "$shot" pixel "${args[@]}")
+  local i
+  for i in "${!want[@]}"; do
+    [ "${want[i]#*=}" = "${got[i]:-}" ] || fail "$what: pixel ${want[i]%=*} is ${got[i]:-unreadable}, not ${want[i]#*=}"
+  done
+}
+

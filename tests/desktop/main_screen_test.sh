@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program in its window under a virtual X server: past the title to the main
+# screen, a click turns to page 2, F12 saves a screenshot that shows page 2's label as
+# the headless mode draws it, the Quit button ends the program with status 0, and the
+# closing texts are printed.
+# Usage: main_screen_test.sh PATH/TO/chromalo
+set -u
+CHROMALO=${1:?usage: main_screen_test.sh PATH/TO/chromalo}
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/desktop_lib.sh"
+require_tools Xvfb xdotool python3
+
+fail() { echo "FAIL: $*"; [ -f "$DESKTOP_TMP/out" ] && sed 's/^/  chromalo: /' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err"; exit 1; }
+
+# The reference: page 2 as the headless mode draws it.
+printf 'wait 15\nkey space\nwait 2\nclick 470 312\nwait 1\nscreenshot %s\n' "$DESKTOP_TMP/ref.png" > "$DESKTOP_TMP/ref.txt"
+"$CHROMALO" --headless --script "$DESKTOP_TMP/ref.txt" >/dev/null || fail "headless reference run failed"
+
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+PICTURES="$DESKTOP_TMP/pictures"
+XDG_PICTURES_DIR="$PICTURES" "$CHROMALO" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
+PID=$!
+cleanup_pid "$PID"
+WIN=$(wait_for_window) || fail "no window"
+xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+
+# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
+click_surface() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)) click 1; }
+
+sleep 6                     # the title reaches its prompt
+xdotool key space
+sleep 2
+click_surface 470 312       # the page button
+sleep 1.5
+xdotool mousemove --window "$WIN" 600 400   # the pointer away from the label
+sleep 0.3
+xdotool key F12
+SHOT=""
+for _ in $(seq 50); do
+  SHOT=$(ls "$PICTURES"/chromalo-*.png 2>/dev/null | head -1)
+  [ -n "$SHOT" ] && break
+  sleep 0.1
+done
+[ -n "$SHOT" ] || fail "F12 saved no screenshot"
+sleep 0.2
+
+# Every pixel of the page label (row 41, columns 57..62) as in the reference.
+points=()
+for y in $(seq 320 327); do for x in $(seq 448 495); do points+=("$x" "$y"); done; done
+mapfile -t colours < <(png "$DESKTOP_TMP/ref.png" pixel "${points[@]}")
+expect=()
+for i in "${!colours[@]}"; do expect+=("${points[2 * i]}" "${points[2 * i + 1]}" "${colours[i]}"); done
+check_pixels "$SHOT" "page 2 label" "${expect[@]}"
+
+click_surface 40 312        # Quit: from the chooser it ends at once
+wait_exit "$PID" 15
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Quit"
+grep -q "CHROMALO" "$DESKTOP_TMP/out" || fail "the closing texts were not printed"
+grep -q "QUORVANE" "$DESKTOP_TMP/out" || fail "the closing texts were not printed"
+echo "PASS"

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Reads 8-bit RGB, RGBA, grey or indexed PNG files without third-party modules and
+answers questions about them for the desktop scripts:
+
+  png_tool.py FILE size              -> "W H"
+  png_tool.py FILE colours           -> number of distinct colours
+  png_tool.py FILE pixel X Y [...]   -> "RRGGBB" for each point, one line each
+"""
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("not a PNG file")
+    pos, idat, palette = 8, b"", None
+    width = height = depth = ctype = interlace = None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
+        elif kind == b"PLTE":
+            palette = [tuple(body[i:i + 3]) for i in range(0, len(body), 3)]
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+    if depth != 8 or interlace != 0:
+        raise ValueError("only 8-bit non-interlaced PNG files are read")
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[ctype]
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        filt, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if filt == 1:
+                line[i] = (line[i] + a) & 255
+            elif filt == 2:
+                line[i] = (line[i] + b) & 255
+            elif filt == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif filt == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+                line[i] = (line[i] + pred) & 255
+        rows.append(line)
+        prev = line
+
+    def pixel(x, y):
+        line = rows[y]
+        v = line[x * channels:(x + 1) * channels]
+        if ctype == 3:
+            return palette[v[0]]
+        if ctype in (0, 4):
+            return (v[0], v[0], v[0])
+        return tuple(v[:3])
+
+    return width, height, pixel
+
+
+def main(argv):
+    width, height, pixel = read_png(argv[1])
+    what = argv[2]
+    if what == "size":
+        print(width, height)
+    elif what == "colours":
+        print(len({pixel(x, y) for y in range(height) for x in range(width)}))
+    elif what == "pixel":
+        coords = list(map(int, argv[3:]))
+        for x, y in zip(coords[::2], coords[1::2]):
+            print("%02X%02X%02X" % pixel(x, y))
+    else:
+        raise SystemExit("unknown question " + what)
+
+
+if __name__ == "__main__":
+    main(sys.argv)

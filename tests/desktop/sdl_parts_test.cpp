@@ -1,0 +1,319 @@
+// Unit tests of the desktop backend's parts that need no display: the letterbox and
+// pointer mapping, the pointer image, the sharp scaler, the tone synthesis and the
+// screenshot naming.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/sdl/screenshot.h"
+#include "surface/platform/sdl/tone_synth.h"
+
+namespace chromalo {
+namespace {
+
+TEST(Letterbox, KeepsFourToThreeCentred) {
+  struct Case {
+    int w, h;
+    Rect want;
+  };
+  const Case cases[] = {
+      {1280, 960, {0, 0, 1280, 960}},
+      {1600, 960, {160, 0, 1280, 960}},  // bars left and right
+      {1280, 1024, {0, 32, 1280, 960}},  // bars above and below
+      {641, 350, {87, 0, 466, 350}},
+      {0, 100, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Letterbox(c.w, c.h), c.want) << c.w << "x" << c.h;
+}
+
+TEST(Letterbox, WindowPointsMapToSurfacePixelsAndBack) {
+  const Rect box = Letterbox(1600, 960);
+  int x, y;
+  AreaToSurface(box, 160 + 513, 481, x, y);
+  EXPECT_EQ(x, 256);
+  EXPECT_EQ(y, 175);
+  // Points in the bars clamp to the nearest edge of the screen.
+  AreaToSurface(box, 10, -5, x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  AreaToSurface(box, 1599, 959, x, y);
+  EXPECT_EQ(x, 639);
+  EXPECT_EQ(y, 349);
+  // The centre of every pixel maps back to that pixel.
+  for (int sx : {0, 1, 319, 638, 639}) {
+    for (int sy : {0, 1, 174, 348, 349}) {
+      double px, py;
+      SurfaceToArea(box, sx, sy, px, py);
+      AreaToSurface(box, px, py, x, y);
+      EXPECT_EQ(x, sx);
+      EXPECT_EQ(y, sy);
+    }
+  }
+}
+
+PointerShape TestShape() {
+  PointerShape shape;
+  shape.screen_mask.fill(0xFFFF);
+  shape.screen_mask[1] = 0x7FFF;  // row 1: leftmost pixel blanked
+  shape.cursor_mask[0] = 0x8001;  // row 0: leftmost and rightmost pixels inverted
+  shape.cursor_mask[1] = 0x8000;  // row 1: leftmost blanked, then inverted
+  shape.hot_x = 8;
+  shape.hot_y = 0;
+  return shape;
+}
+
+TEST(ComposePointer, AndsThenXorsColourNumbersAroundTheHotSpot) {
+  Page page;
+  page.fill(6);
+  ComposePointer(page, TestShape(), 100, 50);
+  auto at = [&](int x, int y) { return page[DrawSurface::Index(x, y)]; };
+  EXPECT_EQ(at(92, 50), 9);    // column 0 = bit 15: 6 xor 15
+  EXPECT_EQ(at(107, 50), 9);   // column 15 = bit 0
+  EXPECT_EQ(at(100, 50), 6);   // the hot spot itself is not in the mask
+  EXPECT_EQ(at(92, 51), 15);   // screen bit 0 then cursor bit 1: 0 xor 15
+  EXPECT_EQ(at(93, 51), 6);
+  EXPECT_EQ(at(91, 50), 6);    // left of the image
+  EXPECT_EQ(at(108, 50), 6);   // right of the image
+}
+
+TEST(ComposePointer, ClipsAtTheScreenEdges) {
+  Page page;
+  page.fill(1);
+  ComposePointer(page, TestShape(), 2, 349);  // image from x -6, rows 349..364
+  EXPECT_EQ(page[DrawSurface::Index(9, 349)], 14);  // column 15 on screen
+  int changed = 0;
+  for (std::uint8_t v : page) changed += v != 1;
+  EXPECT_EQ(changed, 1);
+  ComposePointer(page, TestShape(), 639, 0);  // column 0 at x 631 only
+  EXPECT_EQ(page[DrawSurface::Index(631, 0)], 14);
+}
+
+std::vector<Rgb> Stripes(int w, int h) {
+  std::vector<Rgb> v(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      v[y * w + x] = Rgb{static_cast<std::uint8_t>(x * 40 % 256), static_cast<std::uint8_t>(y * 60 % 256),
+                         static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0)};
+  return v;
+}
+
+std::uint32_t Word(const Rgb& c) {
+  return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+TEST(SharpScaler, WholeFactorsRepeatPixelsExactly) {
+  const std::vector<Rgb> src = Stripes(5, 4);
+  SharpScaler scaler;
+  scaler.Configure(5, 4, 10, 12);
+  std::vector<std::uint32_t> out;
+  EXPECT_EQ(scaler.Scale(src, Rect{0, 0, 5, 4}, out), (Rect{0, 0, 10, 12}));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(out[y * 10 + x], Word(src[(y / 3) * 5 + x / 2])) << x << "," << y;
+}
+
+TEST(SharpScaler, OnlyBoundaryRowsMixAndTheyMixByCoverage) {
+  // 350 rows into 960: each source row covers 960 / 350 output rows.
+  SharpScaler scaler;
+  scaler.Configure(1, 350, 1, 960);
+  std::vector<Rgb> src(350);
+  for (int y = 0; y < 350; ++y) src[y] = y % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+  std::vector<std::uint32_t> out;
+  scaler.Scale(src, Rect{0, 0, 1, 350}, out);
+  int mixed = 0;
+  double total = 0;
+  for (int y = 0; y < 960; ++y) {
+    const int v = out[y] & 255;
+    mixed += v != 0 && v != 255;
+    total += v;
+  }
+  EXPECT_LE(mixed, 350);          // at most one mixed row per source boundary
+  EXPECT_GE(mixed, 300);
+  // The white rows' share of the light equals their share of the source.
+  EXPECT_NEAR(total / 255, 960.0 * 175 / 350, 2.0);
+  // Output row 2 covers source row 0 from 700/960 to 1 and row 1 up to 1050/960.
+  EXPECT_NEAR(out[2] & 255, 255.0 * 90 / 350, 1.0);
+}
+
+TEST(SharpScaler, ScalingAPartGivesTheSamePixelsAsTheWhole) {
+  const std::vector<Rgb> src = Stripes(64, 35);
+  SharpScaler scaler;
+  scaler.Configure(64, 35, 150, 100);
+  std::vector<std::uint32_t> whole, part(150 * 100, 0);
+  scaler.Scale(src, Rect{0, 0, 64, 35}, whole);
+  const Rect changed{10, 7, 3, 2};
+  const Rect out = scaler.Scale(src, changed, part);
+  EXPECT_EQ(out, scaler.OutputRect(changed));
+  int written = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 150; ++x) {
+      const bool inside = x >= out.x && x < out.x + out.w && y >= out.y && y < out.y + out.h;
+      if (inside) {
+        ASSERT_EQ(part[y * 150 + x], whole[y * 150 + x]);
+        ++written;
+      } else {
+        ASSERT_EQ(part[y * 150 + x], 0u);
+      }
+    }
+  }
+  // The rectangle holds no more than the pixels showing the change and their mixed edges.
+  EXPECT_LE(out.w, 3 * 150 / 64 + 3);
+  EXPECT_LE(out.h, 2 * 100 / 35 + 3);
+  EXPECT_GT(written, 0);
+}
+
+TEST(SharpScaler, SmallerThanTheSourceTakesNearestPixels) {
+  const std::vector<Rgb> src = Stripes(8, 8);
+  SharpScaler scaler;
+  scaler.Configure(8, 8, 4, 4);
+  std::vector<std::uint32_t> out;
+  scaler.Scale(src, Rect{0, 0, 8, 8}, out);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], Word(src[(2 * y + 1) * 8 + 2 * x + 1]));
+}
+
+TEST(ChangedRect, BoundsEveryDifference) {
+  std::vector<Rgb> a = Stripes(20, 10), b = a;
+  EXPECT_EQ(ChangedRect(a, b, 20, 10).w, 0);
+  b[3 * 20 + 15] = Rgb{1, 2, 3};
+  b[7 * 20 + 4] = Rgb{1, 2, 3};
+  EXPECT_EQ(ChangedRect(a, b, 20, 10), (Rect{4, 3, 12, 5}));
+}
+
+TEST(ScaleNearest, ScreenshotRowsFollowTheSourceRows) {
+  std::vector<Rgb> src(640 * 350);
+  for (int y = 0; y < 350; ++y)
+    for (int x = 0; x < 640; ++x) src[y * 640 + x] = Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 0};
+  const std::vector<Rgb> big = ScaleNearest(src, 640, 350, 1280, 960);
+  for (int y : {0, 1, 479, 959})
+    for (int x : {0, 1, 2, 1279}) {
+      EXPECT_EQ(big[y * 1280 + x].r, static_cast<std::uint8_t>(x / 2));
+      EXPECT_EQ(big[y * 1280 + x].g, static_cast<std::uint8_t>(y * 350 / 960));
+    }
+}
+
+TEST(CapsLock, LettersComeOutAsWithCapsLockOn) {
+  EXPECT_EQ(WithCapsLockOn('q', false), 'Q');
+  EXPECT_EQ(WithCapsLockOn('Q', false), 'q');  // typed with Shift
+  EXPECT_EQ(WithCapsLockOn('Q', true), 'Q');   // the keyboard's own Caps Lock did it
+  EXPECT_EQ(WithCapsLockOn('q', true), 'q');
+  EXPECT_EQ(WithCapsLockOn('7', false), '7');
+  EXPECT_EQ(WithCapsLockOn(' ', false), ' ');
+}
+
+TEST(Tones, LengthFollowsTheTicksWithoutDrift) {
+  std::vector<Tone> tones(1000, Tone{440, 7});  // 7000 ticks
+  SynthOptions o;
+  const std::vector<float> s = SynthesizeTones(tones, o);
+  EXPECT_NEAR(static_cast<double>(s.size()), 7000 / kSoundTicksPerSecond * o.sample_rate, 1.0);
+  EXPECT_NEAR(TonesSeconds(tones), 7000 / kSoundTicksPerSecond, 1e-9);
+}
+
+TEST(Tones, NotesRampInAndOutAndSilenceIsSilent) {
+  const Tone tones[] = {{699, 210}, {0, 30}, {523, 210}};
+  SynthOptions o;
+  const std::vector<float> s = SynthesizeTones(tones, o);
+  auto at_tick = [&](long t) { return static_cast<long>(std::llround(t / kSoundTicksPerSecond * o.sample_rate)); };
+  const long ramp = static_cast<long>(o.ramp_seconds * o.sample_rate);
+  // No sample jumps by more than the wave's own edges, and the ramps start and end near 0.
+  EXPECT_LT(std::fabs(s[0]), 0.01f);
+  EXPECT_LT(std::fabs(s[at_tick(210) - 1]), 0.01f);
+  EXPECT_LT(std::fabs(s.back()), 0.01f);
+  // Full loudness between the ramps.
+  float peak = 0;
+  for (long i = ramp; i < at_tick(210) - ramp; ++i) peak = std::max(peak, std::fabs(s[i]));
+  EXPECT_NEAR(peak, o.amplitude, 1e-4);
+  for (long i = at_tick(210); i < at_tick(240); ++i) ASSERT_EQ(s[i], 0.0f);
+  // The first note sounds at its frequency: count the sign changes.
+  int crossings = 0;
+  for (long i = 1; i < at_tick(210); ++i) crossings += (s[i - 1] < 0) != (s[i] < 0);
+  EXPECT_NEAR(crossings / 2.0 / (210 / kSoundTicksPerSecond), 699, 699 * 0.02);
+}
+
+TEST(Tones, AdjacentEntriesOfOneFrequencyDoNotDip) {
+  const Tone tones[] = {{523, 100}, {523, 100}};
+  SynthOptions o;
+  const std::vector<float> s = SynthesizeTones(tones, o);
+  const long middle = static_cast<long>(std::llround(100 / kSoundTicksPerSecond * o.sample_rate));
+  float around = 0;
+  for (long i = middle - 20; i < middle + 20; ++i) around = std::max(around, std::fabs(s[i]));
+  EXPECT_NEAR(around, o.amplitude, 0.05f);
+}
+
+class ScreenshotFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("chromalo-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "home");
+    for (const char* name : {"XDG_PICTURES_DIR", "XDG_CONFIG_HOME", "HOME"}) {
+      const char* v = std::getenv(name);
+      saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::unsetenv("XDG_PICTURES_DIR");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", (dir_ / "home").c_str(), 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) ::setenv(name.c_str(), value->c_str(), 1); else ::unsetenv(name.c_str());
+    }
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ScreenshotFolder, LooksInTheEnvironmentThenUserDirsThenPictures) {
+  const std::string home = (dir_ / "home").string();
+  EXPECT_EQ(PicturesFolder(), ".");
+  std::filesystem::create_directories(home + "/Pictures");
+  EXPECT_EQ(PicturesFolder(), home + "/Pictures");
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(home + "/Bilder");
+  std::ofstream(home + "/.config/user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(PicturesFolder(), home + "/Bilder");
+  ::setenv("XDG_PICTURES_DIR", (dir_ / "shots").c_str(), 1);
+  EXPECT_EQ(PicturesFolder(), (dir_ / "shots").string());
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "shots"));  // made when missing
+}
+
+TEST_F(ScreenshotFolder, NamesCarryTheTimeAndNeverOverwrite) {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 5;
+  t.tm_hour = 7;
+  t.tm_min = 8;
+  t.tm_sec = 9;
+  const std::string folder = dir_.string();
+  const std::string first = ScreenshotPath(folder, t);
+  EXPECT_EQ(first, folder + "/chromalo-20240305-070809.png");
+  std::ofstream(first) << "x";
+  EXPECT_EQ(ScreenshotPath(folder, t), folder + "/chromalo-20240305-070809-2.png");
+}
+
+TEST_F(ScreenshotFolder, WritesTheEnlargedPicture) {
+  std::vector<Rgb> shown(640 * 350, Rgb{0, 0, 0xAA});
+  const std::string path = (dir_ / "shot.png").string();
+  ASSERT_TRUE(WriteScreenshot(path, shown));
+  std::ifstream in(path, std::ios::binary);
+  char header[24];
+  in.read(header, sizeof header);
+  auto be32 = [&](int at) {
+    return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+           (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
+  };
+  EXPECT_EQ(be32(16), kShotWidth);
+  EXPECT_EQ(be32(20), kShotHeight);
+  EXPECT_FALSE(WriteScreenshot((dir_ / "missing" / "shot.png").string(), shown));
+}
+
+}  // namespace
+}  // namespace chromalo
