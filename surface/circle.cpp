@@ -112,27 +112,17 @@ void DrawCircle(DrawSurface& surface, PointArg centre, float radius, ColourArg c
   int y = r;
   int d = 1 - r;
   for (;;) {
-    if (!horizontal) {
-      const int xs = scale(x), ys = scale(y);
-      emit(cx + y, cy - xs, x);
-      emit(cx - x, cy - ys, 2 * L + x);
-      emit(cx - y, cy + xs, 4 * L + x);
-      emit(cx + x, cy + ys, 6 * L + x);
-      emit(cx + x, cy - ys, 2 * L - x);
-      emit(cx - y, cy - xs, 4 * L - x);
-      emit(cx - x, cy + ys, 6 * L - x);
-      emit(cx + y, cy + xs, 8 * L - x);
-    } else {
-      const int xs = scale(x), ys = scale(y);
-      emit(cx + ys, cy - x, x);
-      emit(cx - xs, cy - y, 2 * L + x);
-      emit(cx - ys, cy + x, 4 * L + x);
-      emit(cx + xs, cy + y, 6 * L + x);
-      emit(cx + xs, cy - y, 2 * L - x);
-      emit(cx - ys, cy - x, 4 * L - x);
-      emit(cx - xs, cy + y, 6 * L - x);
-      emit(cx + ys, cy + x, 8 * L - x);
-    }
+    // The same eight points either way; only which axis is scaled differs.
+    const int hy = horizontal ? scale(y) : y, hx = horizontal ? scale(x) : x;
+    const int vy = horizontal ? y : scale(y), vx = horizontal ? x : scale(x);
+    emit(cx + hy, cy - vx, x);
+    emit(cx - hx, cy - vy, 2 * L + x);
+    emit(cx - hy, cy + vx, 4 * L + x);
+    emit(cx + hx, cy + vy, 6 * L + x);
+    emit(cx + hx, cy - vy, 2 * L - x);
+    emit(cx - hy, cy - vx, 4 * L - x);
+    emit(cx - hx, cy + vy, 6 * L - x);
+    emit(cx + hy, cy + vx, 8 * L - x);
     if (x >= y) break;
     if (d >= 0) {
       d += 2 - 2 * y;

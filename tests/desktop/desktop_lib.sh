@@ -107,3 +107,17 @@ check_pixels() {
   done
 }
 
+
+# Presses F12 and waits for the screenshot in the pictures folder $1; sets SHOT.
+take_screenshot() {
+  xdotool key F12
+  SHOT=""
+  local _
+  for _ in $(seq 50); do
+    SHOT=$(ls "$1"/chromalo-*.png 2>/dev/null | head -1)
+    [ -n "$SHOT" ] && break
+    sleep 0.1
+  done
+  [ -n "$SHOT" ] || fail "F12 saved no screenshot in $1"
+  sleep 0.2
+}

@@ -35,15 +35,7 @@ click_surface 470 312       # the page button
 sleep 1.5
 xdotool mousemove --window "$WIN" 600 400   # the pointer away from the label
 sleep 0.3
-xdotool key F12
-SHOT=""
-for _ in $(seq 50); do
-  SHOT=$(ls "$PICTURES"/chromalo-*.png 2>/dev/null | head -1)
-  [ -n "$SHOT" ] && break
-  sleep 0.1
-done
-[ -n "$SHOT" ] || fail "F12 saved no screenshot"
-sleep 0.2
+take_screenshot "$PICTURES"
 
 # Every pixel of the page label (row 41, columns 57..62) as in the reference.
 points=()

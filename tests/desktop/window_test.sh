@@ -30,25 +30,12 @@ sleep 0.5
 kill -0 "$PID" 2>/dev/null || fail "chromalo ended after a key and a click"
 
 # F12 writes one PNG into the pictures folder and names it on standard output.
-xdotool key F12
-SHOT=""
-for _ in $(seq 50); do
-  SHOT=$(ls "$PICTURES"/chromalo-*.png 2>/dev/null | head -1)
-  [ -n "$SHOT" ] && break
-  sleep 0.1
-done
-[ -n "$SHOT" ] || fail "F12 saved no screenshot in $PICTURES"
+take_screenshot "$PICTURES"
 [[ $(basename "$SHOT") =~ ^chromalo-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "unexpected name $SHOT"
-sleep 0.2
 grep -qF "$SHOT" "$DESKTOP_TMP/out" || fail "standard output does not name $SHOT"
 [ "$(png "$SHOT" size)" = "1280 960" ] || fail "screenshot is $(png "$SHOT" size), not 1280 960"
 COLOURS=$(png "$SHOT" colours)
 [ "$COLOURS" -gt 1 ] || fail "the screenshot is all one colour"
-
-# Surface pixels the screenshot must show, as "x y RRGGBB" triples in 640 x 350
-# surface coordinates; check_pixels finds them in the enlarged picture.
-EXPECT=()
-[ ${#EXPECT[@]} -eq 0 ] || check_pixels "$SHOT" "screen" "${EXPECT[@]}"
 
 # Closing the window ends the program at once with status 0.
 python3 "$HERE/close_window.py" "$WIN" || fail "cannot ask the window to close"

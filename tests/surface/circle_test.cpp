@@ -5,25 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <utility>
 
 #include "tests/support/fatal.h"
+#include "tests/support/pixels.h"
 
 namespace chromalo {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Lit;
+using testing::Pixels;
 
-Pixels Lit(const DrawSurface& s) {
-  Pixels lit;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (s.GetPixel(x, y) != 0) lit.insert({x, y});
-    }
-  }
-  return lit;
-}
 
 struct Extent {
   int left, right, top, bottom;

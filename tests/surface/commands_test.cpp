@@ -3,27 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
 
 #include "surface/circle.h"
 #include "surface/shapes.h"
 #include "tests/support/fatal.h"
+#include "tests/support/pixels.h"
 
 namespace chromalo {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Lit;
+using testing::Pixels;
 
-Pixels Lit(const DrawSurface& s) {
-  Pixels lit;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (s.GetPixel(x, y) != 0) lit.insert({x, y});
-    }
-  }
-  return lit;
-}
 
 DrawSurface Drawn(std::string_view commands, int x = 100, int y = 100) {
   DrawSurface s;

@@ -3,25 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
 
 #include "tests/support/fatal.h"
+#include "tests/support/pixels.h"
 
 namespace chromalo {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Lit;
+using testing::Pixels;
 
-Pixels Lit(const DrawSurface& s, int x1, int y1, int x2, int y2) {
-  Pixels lit;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      if (s.GetPixel(x, y) != 0) lit.insert({x, y});
-    }
-  }
-  return lit;
-}
 
 TEST(Line, TakesTheMinorStepAfterAQuarterPixel) {
   const struct {
