@@ -14,11 +14,11 @@ namespace {
 
 constexpr std::int16_t kAmplitude = 8000;
 
-// Samples of an instant: polls * 1000 us * 44100 / 1e6 + ticks * 2048 * 44100 / 1193180,
-// over the common denominator 10 * 1193180.
-constexpr std::int64_t kDenominator = 10 * 1193180LL;
-constexpr std::int64_t kPerPoll = 441 * 1193180LL;
-constexpr std::int64_t kPerTick = 10 * 2048 * 44100LL;
+// Samples = (polls * quantum_us / 1e6 + ticks * 2048 / 1193180) * 44100, kept exact
+// over one common denominator.
+constexpr __int128 kDenominator = __int128{1000000} * 1193180;
+constexpr __int128 kPerPoll = __int128{HeadlessPlatform::kPollQuantumMicros} * 1193180 * kWavSampleRate;
+constexpr __int128 kPerTick = __int128{1000000} * 2048 * kWavSampleRate;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -59,7 +59,7 @@ class SampleStream {
 }  // namespace
 
 std::int64_t SampleAt(const VirtualInstant& instant) {
-  return (instant.polls * kPerPoll + instant.ticks * kPerTick) / kDenominator;
+  return static_cast<std::int64_t>((instant.polls * kPerPoll + instant.ticks * kPerTick) / kDenominator);
 }
 
 bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,

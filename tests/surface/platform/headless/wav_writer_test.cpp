@@ -25,14 +25,15 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
 }
 
 TEST(WavWriter, SamplesOfAnInstantFollowTheVirtualClock) {
-  EXPECT_EQ(SampleAt({1000, 0}), 44100);  // 1000 polls: one second
+  constexpr std::int64_t kPollsPerSecond = 1000000 / HeadlessPlatform::kPollQuantumMicros;
+  EXPECT_EQ(SampleAt({kPollsPerSecond, 0}), 44100);
   EXPECT_EQ(SampleAt({0, 59659 * 20}), 2048 * 44100);  // 2048 s of sound-clock ticks
   EXPECT_EQ(SampleAt({0, 300}), 22708);   // 300 ticks: 0.51493 s
-  EXPECT_EQ(SampleAt({1, 0}), 44);
+  EXPECT_EQ(SampleAt({1, 0}), 44100 * HeadlessPlatform::kPollQuantumMicros / 1000000);
 }
 
 TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
-  // A program that polls for 100 ms, plays the two-note alarm, then polls 50 ms.
+  // A program that polls 100 times, plays the two-note alarm, then polls 50 times.
   HeadlessPlatform platform;
   for (int i = 0; i < 100; ++i) platform.ReadClock();
   const std::vector<Tone> alarm = {{699, 210}, {0, 30}, {523, 210}, {0, 30}};

@@ -1,0 +1,78 @@
+// The alarm as it sounds: a run of the program with a one-minute countdown, its tone
+// output written as a WAV file, and the notes' frequencies and lengths measured from
+// the samples.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace chromalo {
+namespace {
+
+std::vector<std::int16_t> ReadWavSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples;
+  if (bytes.size() < 44) return samples;
+  for (std::size_t i = 44; i + 1 < bytes.size(); i += 2) {
+    samples.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
+  }
+  return samples;
+}
+
+struct Note {
+  double start, seconds, hz;
+};
+
+// Splits the samples into stretches of sound and measures each one's frequency from
+// its sign changes.
+std::vector<Note> Notes(const std::vector<std::int16_t>& samples, int rate) {
+  std::vector<Note> notes;
+  std::size_t i = 0;
+  while (i < samples.size()) {
+    while (i < samples.size() && samples[i] == 0) ++i;
+    const std::size_t begin = i;
+    int changes = 0;
+    std::size_t last_sound = i;
+    while (i < samples.size() && i - last_sound < 64) {
+      if (samples[i] != 0) {
+        if (i > begin && (samples[i] > 0) != (samples[last_sound] > 0)) ++changes;
+        last_sound = i;
+      }
+      ++i;
+    }
+    if (last_sound > begin) {
+      const double seconds = static_cast<double>(last_sound - begin + 1) / rate;
+      notes.push_back({static_cast<double>(begin) / rate, seconds, changes / 2.0 / seconds});
+    }
+  }
+  return notes;
+}
+
+TEST(AlarmSound, TwoNotesOf699And523HertzForAboutThreeSeconds) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "chromalo-alarm-test";
+  fs::create_directories(dir);
+  const std::string script = (dir / "alarm.txt").string(), wav = (dir / "alarm.wav").string();
+  // Past the title, a one-minute countdown set at 10:00:30; it sounds at 10:00:59.5.
+  std::ofstream(script) << "wait 15\nkey space\nwait 15\nclick 580 312\nwait 0.2\ntype 1\nkey enter\n"
+                           "wait 35\nscreenshot " << (dir / "after.png").string() << "\n";
+  const std::string command = std::string("'") + CHROMALO_BINARY + "' --headless --script '" + script +
+                              "' --start-time 10:00:00.00 --wav '" + wav + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::vector<Note> notes = Notes(ReadWavSamples(wav), 44100);
+  ASSERT_EQ(notes.size(), 8u);  // the tune four times within its 3 seconds
+  for (std::size_t n = 0; n < notes.size(); ++n) {
+    EXPECT_NEAR(notes[n].hz, n % 2 == 0 ? 699 : 523, 3) << n;
+    EXPECT_NEAR(notes[n].seconds, 210 / (1193180.0 / 2048), 0.002) << n;
+  }
+  EXPECT_NEAR(notes.back().start + notes.back().seconds - notes.front().start, 4 * 0.8237 - 30 / 582.6, 0.01);
+  EXPECT_NEAR(notes.front().start, 59.5, 0.05);
+}
+
+}  // namespace
+}  // namespace chromalo
