@@ -1,6 +1,7 @@
 #include "shell/dialog.h"
 
 #include "input/cursors.h"
+#include "input/hit_region.h"
 #include "shell/furniture.h"
 #include "shell/program.h"
 #include "surface/fill.h"
@@ -9,12 +10,8 @@ namespace chromalo {
 
 namespace {
 
-struct Region {
-  int x1, x2, y1, y2;
-  bool Contains(int x, int y) const { return y >= y1 && y <= y2 && x >= x1 && x <= x2; }
-};
-constexpr Region kYes{172, 239, 188, 215};
-constexpr Region kNo{260, 326, 188, 215};
+constexpr HitRegion kYes{172, 239, 188, 215};
+constexpr HitRegion kNo{260, 326, 188, 215};
 
 void DrawDialog(Program& program) {
   DrawSurface& s = program.surface;

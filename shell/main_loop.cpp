@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "input/cursors.h"
+#include "input/hit_region.h"
 #include "pictures/chooser.h"
 #include "pictures/picture_sets.h"
 #include "shell/buttons.h"
@@ -16,37 +17,24 @@ namespace chromalo {
 
 namespace {
 
-struct Region {
-  int x1, x2, y1, y2;
-  // y is tested first, then x; both ends included.
-  bool Contains(int x, int y) const { return y >= y1 && y <= y2 && x >= x1 && x <= x2; }
-};
-
-constexpr Region kSaverBox{4, 20, 3, 20};
-constexpr Region kCanvas{16, 499, 29, 300};
-constexpr Region kSwatchPanel{509, 628, 29, 300};
-constexpr Region kChooserQuit{18, 62, 309, 320};
-constexpr Region kQuit{18, 62, 317, 332};
-constexpr Region kClear{149, 194, 317, 332};
-constexpr Region kNewPicture{228, 343, 317, 332};
-constexpr Region kPage{437, 503, 309, 320};
-constexpr Region kTimerBox{540, 620, 309, 320};
+constexpr HitRegion kSaverBox{4, 20, 3, 20};
+constexpr HitRegion kCanvas{16, 499, 29, 300};
+constexpr HitRegion kSwatchPanel{509, 628, 29, 300};
+constexpr HitRegion kChooserQuit{18, 62, 309, 320};
+constexpr HitRegion kQuit{18, 62, 317, 332};
+constexpr HitRegion kClear{149, 194, 317, 332};
+constexpr HitRegion kNewPicture{228, 343, 317, 332};
+constexpr HitRegion kPage{437, 503, 309, 320};
+constexpr HitRegion kTimerBox{540, 620, 309, 320};
 
 // Thumbnail cells: three row bands and five column bands.
-struct Band {
-  int low, high;
-};
 constexpr Band kCellRows[] = {{53, 117}, {132, 197}, {212, 276}};
 constexpr Band kCellColumns[] = {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}};
 
 int CellAt(int x, int y) {
-  for (int row = 0; row < 3; ++row) {
-    if (y < kCellRows[row].low || y > kCellRows[row].high) continue;
-    for (int column = 0; column < 5; ++column) {
-      if (x >= kCellColumns[column].low && x <= kCellColumns[column].high) return 5 * row + column + 1;
-    }
-  }
-  return 0;
+  const int row = FindBand(kCellRows, y);
+  const int column = FindBand(kCellColumns, x);
+  return row == 0 || column == 0 ? 0 : 5 * (row - 1) + column;
 }
 
 bool IsClick(const MouseState& m) { return m.buttons == 1; }

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "input/hit_region.h"
 #include "shell/program.h"
 #include "surface/commands.h"
 #include "surface/shapes.h"
@@ -68,21 +69,11 @@ constexpr int kFillX[kSwatchColumns] = {522, 537, 550, 566, 581, 596, 610};
 constexpr int kFillY[kSwatchRows] = {75, 114, 156, 192, 234, 276};
 
 // Click bands, both ends included.
-struct Band {
-  int low, high;
-};
 constexpr Band kColumnBands[kSwatchColumns] = {{517, 528}, {531, 543}, {545, 558}, {561, 573},
                                                {576, 588}, {591, 603}, {606, 618}};
 constexpr Band kRowBands[kSwatchRows] = {{55, 90}, {95, 131}, {135, 170},
                                          {175, 211}, {215, 251}, {255, 290}};
 
-template <std::size_t N>
-int FindBand(const Band (&bands)[N], int v) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (v >= bands[i].low && v <= bands[i].high) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
 
 }  // namespace
 
