@@ -74,7 +74,6 @@ constexpr Band kColumnBands[kSwatchColumns] = {{517, 528}, {531, 543}, {545, 558
 constexpr Band kRowBands[kSwatchRows] = {{55, 90}, {95, 131}, {135, 170},
                                          {175, 211}, {215, 251}, {255, 290}};
 
-
 }  // namespace
 
 SwatchTable BuildSwatchTiles() {
