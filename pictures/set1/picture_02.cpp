@@ -27,7 +27,7 @@ constexpr PictureOp kPicture[] = {
          "r4u4r4d4r4u4r4d4r4u4r6br30r7d4r4u4r4d4r4u4r6"),
     // the hill with the two-turret gatehouse
     Draw("bd2br44e27r14br76r2f9bu9bl87u42r4d4r4u4r4d4r4u4r4d16bd26u26r4d4r4u4r4d4r4u4r4d4r4u4r4d4"
-         "r4u4r4u16bd42u42r4d4r4u4r4d4r4u4r4d42bl56r11br14r11bl25u10e7f7d10l14bu16bl25u8e4f4d8l8b"
+         "r4u4r4u16bd42u42r4d4r4u4r4d4r4u4r4d42bl76r31br14r31bl45u10e7f7d10l14bu16bl25u8e4f4d8l8b"
          "r56u8e4f4d8l8"),
     // the road up the hill; the meadow's edge and a fir tree
     Draw("bd138bl8h40e30h32e20bd122br34h40e30h32e20bd60bl439r92bd62bl53u22l23e14l5e12l4e10f10l4"
