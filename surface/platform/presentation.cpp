@@ -1,6 +1,6 @@
 // The pointer composition, letterbox geometry and screenshot scaling of the desktop
 // window.
-#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/presentation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +226,37 @@ char WithCapsLockOn(char typed, bool real_caps_lock) {
   if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
   if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
   return typed;
+}
+
+bool ShownPicture::Changed(const DrawSurface& surface, const Pointer& pointer) const {
+  const bool drawn = pointer.shape != nullptr;
+  if (!valid_ || drawn != pointer_drawn_) return true;
+  if (drawn && (pointer.x != pointer_x_ || pointer.y != pointer_y_ ||
+                pointer.shape->screen_mask != shape_.screen_mask ||
+                pointer.shape->cursor_mask != shape_.cursor_mask ||
+                pointer.shape->hot_x != shape_.hot_x || pointer.shape->hot_y != shape_.hot_y)) {
+    return true;
+  }
+  if (surface.generation() == generation_) return false;
+  if (surface.text_mode() != text_mode_) return true;
+  if (surface.text_mode()) return surface.text_screen() != text_;
+  return surface.palette() != palette_ || surface.page(0) != page_;
+}
+
+void ShownPicture::Remember(const DrawSurface& surface, const Pointer& pointer) {
+  valid_ = true;
+  generation_ = surface.generation();
+  text_mode_ = surface.text_mode();
+  if (text_mode_) {
+    text_ = surface.text_screen();
+  } else {
+    page_ = surface.page(0);
+    palette_ = surface.palette();
+  }
+  pointer_drawn_ = pointer.shape != nullptr;
+  pointer_x_ = pointer.x;
+  pointer_y_ = pointer.y;
+  if (pointer.shape) shape_ = *pointer.shape;
 }
 
 }  // namespace chromalo

@@ -4,6 +4,7 @@
 // enlargement used for screenshots.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -81,5 +82,32 @@ Rect ChangedRect(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int w, in
 // A character as typed with Caps Lock switched on: a letter typed while the keyboard's
 // own Caps Lock is off has its case swapped (so Shift gives lower case).
 char WithCapsLockOn(char typed, bool real_caps_lock);
+
+// What a backend last put on screen, to tell a real change from a redraw of the same
+// picture (the program rewrites unchanged texts on every pass).
+class ShownPicture {
+ public:
+  // The pointer as it is drawn over the picture; shape is null when it is not drawn.
+  struct Pointer {
+    const PointerShape* shape = nullptr;
+    int x = 0, y = 0;
+  };
+
+  bool Changed(const DrawSurface& surface, const Pointer& pointer) const;
+  void Remember(const DrawSurface& surface, const Pointer& pointer);
+  // The surface changed nothing that shows: later calls need not compare again.
+  void Unchanged(const DrawSurface& surface) { generation_ = surface.generation(); }
+
+ private:
+  bool valid_ = false;
+  std::uint64_t generation_ = 0;
+  bool text_mode_ = false;
+  Page page_{};
+  std::array<std::uint8_t, 16> palette_{};
+  TextScreen text_{};
+  bool pointer_drawn_ = false;
+  int pointer_x_ = 0, pointer_y_ = 0;
+  PointerShape shape_;
+};
 
 }  // namespace chromalo

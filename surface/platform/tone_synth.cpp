@@ -1,5 +1,5 @@
 // Square-wave synthesis for the desktop tone output.
-#include "surface/platform/sdl/tone_synth.h"
+#include "surface/platform/tone_synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <numeric>
 
-#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/presentation.h"
 #include "surface/platform/sdl/screenshot.h"
-#include "surface/platform/sdl/tone_synth.h"
+#include "surface/platform/tone_synth.h"
 
 namespace chromalo {
 namespace {

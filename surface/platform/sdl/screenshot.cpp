@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/presentation.h"
 #include "surface/png_writer.h"
 
 namespace chromalo {

@@ -18,9 +18,9 @@
 
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
-#include "surface/platform/sdl/presentation.h"
+#include "surface/platform/presentation.h"
 #include "surface/platform/sdl/screenshot.h"
-#include "surface/platform/sdl/tone_synth.h"
+#include "surface/platform/tone_synth.h"
 
 namespace chromalo {
 
@@ -106,24 +106,6 @@ int ButtonBit(std::uint8_t button) {
   }
 }
 
-// What was last put on screen, to tell a real change from a redraw of the same
-// picture (the program rewrites unchanged texts on every pass).
-struct ShownState {
-  bool valid = false;
-  bool text_mode = false;
-  Page page{};
-  std::array<std::uint8_t, 16> palette{};
-  TextScreen text{};
-  bool pointer_drawn = false;
-  int pointer_x = 0, pointer_y = 0;
-  PointerShape shape;
-};
-
-bool SameShape(const PointerShape& a, const PointerShape& b) {
-  return a.screen_mask == b.screen_mask && a.cursor_mask == b.cursor_mask &&
-         a.hot_x == b.hot_x && a.hot_y == b.hot_y;
-}
-
 class SdlPlatform final : public Platform {
  public:
   explicit SdlPlatform(const DesktopOptions& options);
@@ -155,8 +137,8 @@ class SdlPlatform final : public Platform {
 
   // Presents when the shown picture has changed and a frame is due.
   void MaybePresent();
-  bool PictureChanged() const;
-  void RememberShown();
+  // The pointer as it is drawn over the picture now.
+  ShownPicture::Pointer DrawnPointer() const;
   void Present();
   void Compose(std::vector<Rgb>& out) const;
 
@@ -201,8 +183,7 @@ class SdlPlatform final : public Platform {
   Clock::time_point last_activity_{};  // last input event or tone output
   Clock::time_point last_present_{};
   Clock::duration frame_interval_{};
-  std::uint64_t shown_generation_ = ~std::uint64_t{0};
-  ShownState shown_;
+  std::unique_ptr<ShownPicture> shown_ = std::make_unique<ShownPicture>();
   std::vector<Rgb> shown_rgb_;  // the picture as last sent to the window
   std::vector<Rgb> next_rgb_;
 };
@@ -453,45 +434,21 @@ void SdlPlatform::HandleText(const char* utf8) {
 // ---- Presenting ----
 
 void SdlPlatform::Compose(std::vector<Rgb>& out) const {
-  const bool pointer = visible_ && !surface_->text_mode();
-  RenderShown(*surface_, pointer ? &shape_ : nullptr, PointerX(), PointerY(), out);
+  const ShownPicture::Pointer pointer = DrawnPointer();
+  RenderShown(*surface_, pointer.shape, PointerX(), PointerY(), out);
 }
 
-bool SdlPlatform::PictureChanged() const {
-  const bool pointer = visible_ && !surface_->text_mode();
-  if (!shown_.valid || pointer != shown_.pointer_drawn) return true;
-  if (pointer && (PointerX() != shown_.pointer_x || PointerY() != shown_.pointer_y ||
-                  !SameShape(shape_, shown_.shape))) {
-    return true;
-  }
-  if (surface_->generation() == shown_generation_) return false;
-  if (surface_->text_mode() != shown_.text_mode) return true;
-  if (surface_->text_mode()) return surface_->text_screen() != shown_.text;
-  return surface_->palette() != shown_.palette || surface_->page(0) != shown_.page;
-}
-
-void SdlPlatform::RememberShown() {
-  shown_.valid = true;
-  shown_generation_ = surface_->generation();
-  shown_.text_mode = surface_->text_mode();
-  if (shown_.text_mode) {
-    shown_.text = surface_->text_screen();
-  } else {
-    shown_.page = surface_->page(0);
-    shown_.palette = surface_->palette();
-  }
-  shown_.pointer_drawn = visible_ && !surface_->text_mode();
-  shown_.pointer_x = PointerX();
-  shown_.pointer_y = PointerY();
-  shown_.shape = shape_;
+ShownPicture::Pointer SdlPlatform::DrawnPointer() const {
+  if (!visible_ || surface_->text_mode()) return {};
+  return {&shape_, PointerX(), PointerY()};
 }
 
 void SdlPlatform::MaybePresent() {
   if (!surface_) return;
   const Clock::time_point now = Clock::now();
   if (now - last_present_ < frame_interval_) return;
-  if (!redraw_ && !PictureChanged()) {
-    shown_generation_ = surface_->generation();  // same picture: no need to compare again
+  if (!redraw_ && !shown_->Changed(*surface_, DrawnPointer())) {
+    shown_->Unchanged(*surface_);
     return;
   }
   last_present_ = now;
@@ -504,7 +461,7 @@ void SdlPlatform::Present() {
   if (!target) return;
   last_present_ = Clock::now();
   Compose(next_rgb_);
-  RememberShown();
+  shown_->Remember(*surface_, DrawnPointer());
 
   bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_ ||
               shown_rgb_.size() != next_rgb_.size();

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the browser version with Debian's emscripten: a folder of static files
+# (index.html, chromalo.js, chromalo.wasm) that any static web server can serve.
+# Usage: scripts/build_web.sh [BUILD_DIR]   (default build-web; the folder is BUILD_DIR/site)
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${1:-$ROOT/build-web}
+if ! command -v em++ >/dev/null 2>&1 || ! command -v emcmake >/dev/null 2>&1; then
+  echo "build_web.sh: emscripten is missing; install it with: apt-get install emscripten node-acorn" >&2
+  exit 1
+fi
+# Debian's emscripten finds its acorn module through NODE_PATH.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+GENERATOR=()
+command -v ninja >/dev/null 2>&1 && GENERATOR=(-G Ninja)
+emcmake cmake "${GENERATOR[@]}" -S "$ROOT/surface/platform/web" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+echo "build_web.sh: serve $BUILD/site, e.g. python3 -m http.server --bind 127.0.0.1 --directory $BUILD/site 8000"

@@ -1,0 +1,432 @@
+// The browser backend: page events through emscripten's html5 callbacks, the canvas,
+// the audio and the clock through small JavaScript functions, and the pacing of the
+// program's busy polls by sleeping in the browser (the build uses asyncify, so a
+// sleep returns control to the page and resumes the program afterwards).
+#ifdef __EMSCRIPTEN__
+
+#include "surface/platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "surface/platform/presentation.h"
+#include "surface/platform/tone_synth.h"
+#include "surface/platform/web/web_keys.h"
+
+// ---- The page side ----
+
+// Sets up the canvas, its letterboxed repaint, and audio that starts with the first
+// user gesture (browsers keep audio silent until then).
+EM_JS(void, chromalo_js_init, (), {
+  const canvas = document.getElementById('screen');
+  const web = {
+    canvas: canvas,
+    source: document.createElement('canvas'),  // the 640 x 350 picture
+    middle: document.createElement('canvas'),  // its enlargement by whole pixels
+    middleStale: true,
+    hasPicture: false,
+    audio: null,
+    audioAllowed: false,  // set once a user gesture has started the audio output
+    audioEnd: 0,
+    suspendTimer: 0,
+    sounds: 0,  // sounds queued so far
+  };
+  web.source.width = 640;
+  web.source.height = 350;
+  Module.chromaloWeb = web;
+  // The largest 4:3 rectangle centred in the area.
+  web.letterbox = function(w, h) {
+    let bw, bh;
+    if (w * 3 > h * 4) { bh = h; bw = Math.floor(h * 4 / 3); } else { bw = w; bh = Math.floor(w * 3 / 4); }
+    return { x: Math.floor((w - bw) / 2), y: Math.floor((h - bh) / 2), w: bw, h: bh };
+  };
+  // Sharp scaling: enlarge by whole pixels without smoothing, then smooth only the
+  // remaining step, so every pixel keeps hard edges and rows come out evenly tall.
+  web.repaint = function() {
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
+    const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    const ctx = canvas.getContext('2d', { alpha: false });
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, w, h);
+    if (!web.hasPicture) return;
+    const box = web.letterbox(w, h);
+    const kx = Math.max(1, Math.floor(box.w / 640));
+    const ky = Math.max(1, Math.floor(box.h / 350));
+    const middle = web.middle;
+    if (web.middleStale || middle.width !== kx * 640 || middle.height !== ky * 350) {
+      middle.width = kx * 640;
+      middle.height = ky * 350;
+      const mctx = middle.getContext('2d', { alpha: false });
+      mctx.imageSmoothingEnabled = false;
+      mctx.drawImage(web.source, 0, 0, middle.width, middle.height);
+      web.middleStale = false;
+    }
+    ctx.imageSmoothingEnabled = !(box.w === middle.width && box.h === middle.height);
+    ctx.imageSmoothingQuality = 'low';
+    ctx.drawImage(middle, box.x, box.y, box.w, box.h);
+  };
+  window.addEventListener('resize', web.repaint);
+  canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+  // A running audio output costs processor time even when silent, so it is
+  // suspended a while after the last sound and resumed for the next one.
+  web.suspendLater = function() {
+    clearTimeout(web.suspendTimer);
+    const audio = web.audio;
+    const wait = Math.max(0, web.audioEnd - audio.currentTime) * 1000 + 2000;
+    web.suspendTimer = setTimeout(function() {
+      if (audio.currentTime >= web.audioEnd) audio.suspend().catch(function() {});
+    }, wait);
+  };
+  const unlock = function() {
+    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContextClass || web.audioAllowed) return;
+    // Keys such as Shift alone do not count as a gesture that allows sound.
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;
+    if (!web.audio) {
+      try { web.audio = new AudioContextClass(); } catch (e) { return; }
+    }
+    web.audio.resume().then(function() {
+      web.audioAllowed = true;
+      web.suspendLater();
+    }).catch(function() {});
+  };
+  ['pointerdown', 'keydown', 'touchend'].forEach(function(type) {
+    window.addEventListener(type, unlock, true);
+  });
+  canvas.dataset.state = 'running';
+  const loading = document.getElementById('loading');
+  if (loading) loading.hidden = true;
+  web.repaint();
+});
+
+// Puts 640 x 350 RGBA pixels on the canvas.
+EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba), {
+  const web = Module.chromaloWeb;
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 350 * 4);
+  web.source.getContext('2d', { alpha: false }).putImageData(new ImageData(pixels, 640, 350), 0, 0);
+  web.middleStale = true;
+  web.hasPicture = true;
+  web.repaint();
+});
+
+// The canvas's place in the page and its size, in CSS pixels.
+EM_JS(void, chromalo_js_canvas_box, (double* out), {
+  const r = Module.chromaloWeb.canvas.getBoundingClientRect();
+  HEAPF64[out >> 3] = r.left;
+  HEAPF64[(out >> 3) + 1] = r.top;
+  HEAPF64[(out >> 3) + 2] = r.width;
+  HEAPF64[(out >> 3) + 3] = r.height;
+});
+
+// Local time of day: hours, minutes, seconds, hundredths.
+EM_JS(void, chromalo_js_clock, (int* out), {
+  const d = new Date();
+  HEAP32[out >> 2] = d.getHours();
+  HEAP32[(out >> 2) + 1] = d.getMinutes();
+  HEAP32[(out >> 2) + 2] = d.getSeconds();
+  HEAP32[(out >> 2) + 3] = Math.floor(d.getMilliseconds() / 10);
+});
+
+// The sample rate of the audio output, 0 while no user gesture has allowed it.
+EM_JS(int, chromalo_js_audio_rate, (), {
+  const web = Module.chromaloWeb;
+  return web.audioAllowed ? web.audio.sampleRate : 0;
+});
+
+// Queues mono samples after what is already queued.
+EM_JS(void, chromalo_js_play, (const float* samples, int count, int rate), {
+  const web = Module.chromaloWeb;
+  const audio = web.audio;
+  if (!web.audioAllowed || count <= 0) return;
+  if (audio.state !== 'running') audio.resume().catch(function() {});
+  const buffer = audio.createBuffer(1, count, rate);
+  buffer.copyToChannel(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), 0);
+  const source = audio.createBufferSource();
+  source.buffer = buffer;
+  source.connect(audio.destination);
+  const start = Math.max(audio.currentTime, web.audioEnd);
+  source.start(start);
+  web.audioEnd = start + count / rate;
+  web.sounds++;
+  web.suspendLater();
+});
+
+// Marks the page as ended (the system pointer comes back) and shows an error, if any.
+EM_JS(void, chromalo_js_ended, (int status, const char* error), {
+  const web = Module.chromaloWeb;
+  const text = UTF8ToString(error);
+  web.canvas.dataset.status = String(status);
+  web.canvas.dataset.state = text ? 'failed' : 'ended';
+  const message = document.getElementById('message');
+  if (text && message) {
+    message.textContent = text;
+    message.hidden = false;
+  }
+});
+
+// Makes size x size RGBA pixels the page's icon.
+EM_JS(void, chromalo_js_icon, (const std::uint8_t* rgba, int size), {
+  const canvas = document.createElement('canvas');
+  canvas.width = size;
+  canvas.height = size;
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, size * size * 4);
+  canvas.getContext('2d').putImageData(new ImageData(pixels, size, size), 0, 0);
+  let link = document.querySelector('link[rel="icon"]');
+  if (!link) {
+    link = document.createElement('link');
+    link.rel = 'icon';
+    document.head.appendChild(link);
+  }
+  link.type = 'image/png';
+  link.href = canvas.toDataURL('image/png');
+});
+
+namespace chromalo {
+
+namespace {
+
+// Poll points closer together than this are spread out by sleeping, as on the
+// desktop: the program's loops poll as fast as they can. The browser wakes a sleeper
+// no sooner than about 4 ms, so polls run in short bursts that keep this average.
+constexpr double kPollIntervalMs = 1.0;
+// While nothing happens (no input, no change on screen) the polls are spaced wider,
+// wider than on the desktop, since every wake of the page costs more.
+constexpr double kIdlePollIntervalMs = 15.0;
+constexpr double kIdleAfterMs = 250.0;
+// A program that falls behind (long drawing) does not burst to catch up.
+constexpr double kMaxLagMs = 20.0;
+// The page gets the processor at least this often while the program polls.
+constexpr double kMaxRunMs = 16.0;
+// Longest sleep while tones play.
+constexpr double kToneSliceMs = 10.0;
+constexpr double kFrameIntervalMs = 1000.0 / 60.0;
+
+int ButtonBit(unsigned short button) {
+  switch (button) {
+    case 0: return 1;  // left
+    case 2: return 2;  // right
+    case 1: return 4;  // middle
+    default: return 0;
+  }
+}
+
+WebPlatform* Self(void* user_data) { return static_cast<WebPlatform*>(user_data); }
+
+EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user_data) {
+  Self(user_data)->OnButton(ButtonBit(e->button), true, e->clientX, e->clientY);
+  return EM_TRUE;
+}
+
+EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* e, void* user_data) {
+  Self(user_data)->OnButton(ButtonBit(e->button), false, e->clientX, e->clientY);
+  return EM_FALSE;
+}
+
+EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* e, void* user_data) {
+  Self(user_data)->OnPointerMove(e->clientX, e->clientY);
+  return EM_FALSE;
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user_data) {
+  Self(user_data)->OnFocusLost();
+  return EM_FALSE;
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user_data) {
+  const std::string text = WebKeyText(WebKeyEvent{
+      .key = e->key, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0,
+      .meta = e->metaKey != 0});
+  const bool taken = Self(user_data)->OnKey(text);
+  // Browser shortcuts with Ctrl or the system key keep working.
+  return taken && !(e->ctrlKey && !e->altKey) && !e->metaKey;
+}
+
+constexpr const char* kCanvas = "#screen";
+
+void Listen(WebPlatform* self, bool on) {
+  void* data = on ? self : nullptr;
+  emscripten_set_mousedown_callback(kCanvas, data, EM_TRUE, on ? OnMouseDown : nullptr);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
+                                  on ? OnMouseUp : nullptr);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
+                                    on ? OnMouseMove : nullptr);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE, on ? OnBlur : nullptr);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
+                                  on ? OnKeyDown : nullptr);
+}
+
+}  // namespace
+
+void SetPageIcon(std::span<const std::uint8_t> rgba, int size) {
+  if (size > 0 && rgba.size() == static_cast<std::size_t>(size) * size * 4) {
+    chromalo_js_icon(rgba.data(), size);
+  }
+}
+
+WebPlatform::WebPlatform() {
+  chromalo_js_init();
+  Listen(this, true);
+  listening_ = true;
+  next_poll_ = last_yield_ = last_activity_ = emscripten_get_now();
+}
+
+WebPlatform::~WebPlatform() {
+  if (listening_) Listen(this, false);
+}
+
+// ---- Poll points ----
+
+void WebPlatform::Poll() {
+  const double now = emscripten_get_now();
+  next_poll_ += now - last_activity_ > kIdleAfterMs ? kIdlePollIntervalMs : kPollIntervalMs;
+  if (next_poll_ < now - kMaxLagMs) next_poll_ = now;
+  if (next_poll_ > now) {
+    Yield(next_poll_ - now);
+  } else if (now - last_yield_ >= kMaxRunMs) {
+    Yield(0);
+  }
+}
+
+void WebPlatform::Yield(double ms) {
+  if (surface_) {
+    const double now = emscripten_get_now();
+    if (now - last_present_ >= kFrameIntervalMs) {
+      if (shown_->Changed(*surface_, DrawnPointer())) {
+        Present();
+      } else {
+        shown_->Unchanged(*surface_);
+      }
+    }
+  }
+  emscripten_sleep(static_cast<unsigned>(std::ceil(std::max(ms, 0.0))));
+  last_yield_ = emscripten_get_now();
+}
+
+MouseSample WebPlatform::ReadMouse() {
+  Poll();
+  MouseSample sample{PointerX(), PointerY(), (buttons_ | pressed_since_read_) & 7};
+  pressed_since_read_ = 0;
+  return sample;
+}
+
+std::string WebPlatform::ReadKey() {
+  Poll();
+  return keys_.Pop();
+}
+
+TimeOfDay WebPlatform::ReadClock() {
+  Poll();
+  int t[4] = {};
+  chromalo_js_clock(t);
+  return TimeOfDay{t[0], t[1], t[2], std::clamp(t[3], 0, 99)};
+}
+
+void WebPlatform::PlayTones(std::span<const Tone> tones) {
+  Poll();
+  const double seconds = TonesSeconds(tones);
+  if (seconds <= 0) return;
+  if (const int rate = chromalo_js_audio_rate(); rate > 0) {
+    SynthOptions synth;
+    synth.sample_rate = rate;
+    const std::vector<float> samples = SynthesizeTones(tones, synth);
+    chromalo_js_play(samples.data(), static_cast<int>(samples.size()), rate);
+  }
+  // The tones take their time whether or not they can be heard.
+  const double end = emscripten_get_now() + seconds * 1000.0;
+  for (double now = emscripten_get_now(); now < end; now = emscripten_get_now()) {
+    Yield(std::min(end - now, kToneSliceMs));
+  }
+  next_poll_ = last_activity_ = emscripten_get_now();
+}
+
+// ---- Pointer ----
+
+int WebPlatform::PointerX() const { return std::clamp(mouse_x_, window_x1_, window_x2_); }
+int WebPlatform::PointerY() const { return std::clamp(mouse_y_, window_y1_, window_y2_); }
+
+void WebPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
+  window_x1_ = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
+  window_x2_ = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
+  window_y1_ = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
+  window_y2_ = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+}
+
+// A page cannot move the system pointer: the program's pointer stands here until the
+// mouse moves again.
+void WebPlatform::SetPointerPosition(int x, int y) {
+  mouse_x_ = std::clamp(x, window_x1_, window_x2_);
+  mouse_y_ = std::clamp(y, window_y1_, window_y2_);
+}
+
+// ---- Events ----
+
+void WebPlatform::OnPointerMove(double css_x, double css_y) {
+  double box[4];
+  chromalo_js_canvas_box(box);
+  const Rect area = Letterbox(static_cast<int>(box[2]), static_cast<int>(box[3]));
+  AreaToSurface(area, css_x - box[0], css_y - box[1], mouse_x_, mouse_y_);
+  last_activity_ = emscripten_get_now();
+}
+
+void WebPlatform::OnButton(int button_bit, bool down, double css_x, double css_y) {
+  OnPointerMove(css_x, css_y);
+  if (down) {
+    buttons_ |= button_bit;
+    pressed_since_read_ |= button_bit;
+  } else {
+    buttons_ &= ~button_bit;
+  }
+}
+
+bool WebPlatform::OnKey(const std::string& text) {
+  last_activity_ = emscripten_get_now();
+  if (text.empty()) return false;
+  keys_.Push(text);
+  return true;
+}
+
+// ---- Presenting ----
+
+ShownPicture::Pointer WebPlatform::DrawnPointer() const {
+  if (!visible_ || surface_->text_mode()) return {};
+  return {&shape_, PointerX(), PointerY()};
+}
+
+void WebPlatform::Present() {
+  const ShownPicture::Pointer pointer = DrawnPointer();
+  RenderShown(*surface_, pointer.shape, PointerX(), PointerY(), rgb_);
+  rgba_.resize(rgb_.size() * 4);
+  for (std::size_t i = 0; i < rgb_.size(); ++i) {
+    rgba_[4 * i] = rgb_[i].r;
+    rgba_[4 * i + 1] = rgb_[i].g;
+    rgba_[4 * i + 2] = rgb_[i].b;
+    rgba_[4 * i + 3] = 255;
+  }
+  chromalo_js_present(rgba_.data());
+
+  shown_->Remember(*surface_, pointer);
+  last_present_ = last_activity_ = emscripten_get_now();
+}
+
+// ---- The end ----
+
+void WebPlatform::Finish() {
+  // The closing screen stays in the canvas; the page itself keeps it standing.
+  if (surface_) Present();
+}
+
+void WebPlatform::End(int status, const std::string& error) {
+  if (surface_ && !error.empty()) Present();
+  if (listening_) Listen(this, false);
+  listening_ = false;
+  chromalo_js_ended(status, error.c_str());
+}
+
+}  // namespace chromalo
+
+#endif  // __EMSCRIPTEN__

@@ -1,0 +1,87 @@
+// The browser backend (WebAssembly): the surface drawn to the page's canvas at 4:3
+// with the pointer composed on it, mouse and keys from the page's events, square-wave
+// tones through the page's audio, the browser's clock, and poll points that yield
+// to the browser so that the page stays responsive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "surface/draw_surface.h"
+#include "surface/platform/key_buffer.h"
+#include "surface/platform/presentation.h"
+#include "surface/platform/platform.h"
+
+namespace chromalo {
+
+// Shows size x size RGBA pixels as the page's icon.
+void SetPageIcon(std::span<const std::uint8_t> rgba, int size);
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  void Attach(const DrawSurface& surface) override { surface_ = &surface; }
+  MouseSample ReadMouse() override;
+  std::string ReadKey() override;
+  TimeOfDay ReadClock() override;
+  void PlayTones(std::span<const Tone> tones) override;
+  bool HasMouse() const override { return true; }
+  void FlushKeys() override { keys_.Clear(); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
+  void SetPointerPosition(int x, int y) override;
+  void SetPointerShape(const PointerShape& shape) override { shape_ = shape; }
+  void SetPointerVisible(bool visible) override { visible_ = visible; }
+  void Finish() override;
+
+  // The program has ended: shows the last picture, marks the page as ended and stops
+  // listening to the page's events. `error` is shown over the canvas when not empty.
+  void End(int status, const std::string& error);
+
+  // Event handlers, called from the page's event callbacks.
+  void OnPointerMove(double css_x, double css_y);
+  void OnButton(int button_bit, bool down, double css_x, double css_y);
+  void OnFocusLost() { buttons_ = 0; }
+  // True when the key gave a key text (the browser's own action is then suppressed).
+  bool OnKey(const std::string& text);
+
+ private:
+  void Poll();
+  // Hands the processor to the browser for about `ms` milliseconds, presenting first.
+  void Yield(double ms);
+  int PointerX() const;
+  int PointerY() const;
+
+  // The pointer as it is drawn over the picture now.
+  ShownPicture::Pointer DrawnPointer() const;
+  void Present();
+
+  const DrawSurface* surface_ = nullptr;
+  KeyBuffer keys_;
+  int mouse_x_ = kScreenWidth / 2, mouse_y_ = kScreenHeight / 2;
+  int buttons_ = 0;
+  int pressed_since_read_ = 0;  // buttons pressed since the last sample
+  int window_x1_ = 0, window_y1_ = 0, window_x2_ = kScreenWidth - 1,
+      window_y2_ = kScreenHeight - 1;
+  PointerShape shape_;
+  bool visible_ = false;
+  bool listening_ = false;
+
+  double next_poll_ = 0;      // when the next poll point is due (ms of the page clock)
+  double last_yield_ = 0;
+  double last_activity_ = 0;  // last input event or change on screen
+  double last_present_ = -1e9;
+
+  std::unique_ptr<ShownPicture> shown_ = std::make_unique<ShownPicture>();
+  std::vector<Rgb> rgb_;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace chromalo

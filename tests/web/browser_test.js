@@ -1,0 +1,350 @@
+// Plays the browser build in headless Chromium and checks every step's canvas pixels
+// against the screens the headless mode gives for the same inputs: title, chooser,
+// PageButton, a picture, a swatch, a fill, the quit dialog and the closing screen.
+// Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
+'use strict';
+
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const zlib = require('zlib');
+const { chromium } = require('playwright-core');
+
+const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
+if (!siteDir || !chromaloBinary || !outDir) {
+  console.error('usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR');
+  process.exit(2);
+}
+const expectedDir = path.join(outDir, 'expected');
+
+// The steps, played both by the headless mode (as a script, with a screenshot after
+// each) and in the page. Each step gives one input (a key or a click at a surface
+// pixel), the virtual seconds the headless run then waits, and the real seconds the
+// page may take to show the same screen.
+const STEPS = [
+  { name: '1-title', wait: 15, seconds: 40, skipRows: [40, 47] },  // its top line keeps changing colour
+  { name: '2-chooser1', key: 'a', wait: 3, seconds: 20, pointer: true },
+  { name: '3-chooser2', click: [470, 312], wait: 1.5, seconds: 10, pointer: true },  // PageButton
+  { name: '4-picture', click: [344, 85], wait: 2, seconds: 10, pointer: true },      // picture 4 of page 2
+  { name: '5-swatch', click: [567, 200], wait: 0.5, seconds: 10, pointer: true },     // a crayon
+  { name: '6-filled', click: [250, 60], wait: 1, seconds: 10, pointer: true },        // the sky
+  { name: '7-dialog', click: [40, 319], wait: 1, seconds: 10, pointer: true },        // Quit
+  { name: '8-closing', click: [200, 200], wait: 1.5, seconds: 10 },                   // YES
+];
+
+// Runs the steps in the headless mode; its screenshots are the expected screens.
+function makeExpectedScreens() {
+  fs.rmSync(expectedDir, { recursive: true, force: true });
+  fs.mkdirSync(expectedDir, { recursive: true });
+  const lines = [];
+  for (const step of STEPS) {
+    if (step.key) lines.push(`key ${step.key}`);
+    if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
+    lines.push(`wait ${step.wait}`, `screenshot ${step.name}.png`);
+  }
+  const script = path.join(expectedDir, 'steps.txt');
+  fs.writeFileSync(script, lines.join('\n') + '\n');
+  childProcess.execFileSync(chromaloBinary, ['--headless', '--script', script],
+                            { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+const W = 640, H = 350;
+// A window wider than 4:3, so the picture stands between black bars.
+const VIEWPORT = { width: 1400, height: 960 };
+
+// ---- PNG files (8-bit indexed or RGB, as the headless mode writes them) ----
+
+function readPng(file) {
+  const data = fs.readFileSync(file);
+  let pos = 8, width = 0, height = 0, colourType = 0, palette = null;
+  const idat = [];
+  while (pos < data.length) {
+    const length = data.readUInt32BE(pos);
+    const type = data.toString('latin1', pos + 4, pos + 8);
+    const body = data.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[12] !== 0) throw new Error(`${file}: unsupported PNG`);
+      colourType = body[9];
+    } else if (type === 'PLTE') {
+      palette = [];
+      for (let i = 0; i + 2 < body.length; i += 3) palette.push([body[i], body[i + 1], body[i + 2]]);
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    pos += 12 + length;
+  }
+  const bpp = { 0: 1, 2: 3, 3: 1, 6: 4 }[colourType];
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * bpp;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= bpp ? out[y * stride + i - bpp] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + i] : 0;
+      const c = i >= bpp && y > 0 ? out[(y - 1) * stride + i - bpp] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      out[y * stride + i] = v & 255;
+    }
+  }
+  return { width, height, colourType, palette, pixels: out };
+}
+
+// Expected screen as RGB bytes and, for indexed pictures, colour numbers and palette.
+function expectedScreen(name) {
+  const png = readPng(path.join(expectedDir, name + '.png'));
+  if (png.width !== W || png.height !== H) throw new Error(`${name}: not ${W} x ${H}`);
+  const rgb = Buffer.alloc(W * H * 3);
+  if (png.colourType === 3) {
+    for (let i = 0; i < W * H; ++i) {
+      const c = png.palette[png.pixels[i]];
+      rgb[3 * i] = c[0]; rgb[3 * i + 1] = c[1]; rgb[3 * i + 2] = c[2];
+    }
+    return { rgb, indices: png.pixels, palette: png.palette };
+  }
+  if (png.colourType !== 2) throw new Error(`${name}: unexpected PNG colour type`);
+  return { rgb: png.pixels, indices: null, palette: null };
+}
+
+// ---- The comparison ----
+
+const rgbKey = (buf, i) => (buf[3 * i] << 16) | (buf[3 * i + 1] << 8) | buf[3 * i + 2];
+
+// Compares the surface pixels seen in the canvas with the expected screen. Outside
+// the pointer, every pixel must match. The pointer (when `pointer` is set) is one
+// 16 x 16 image near `near`, composed on colour numbers: each pixel under it is the
+// screen's colour c, black, white or c xor 15. Rows in `skipRows` are not compared.
+// Returns "" when the canvas shows the screen, else what is wrong.
+function compare(actual, expected, { pointer = false, near = null, skipRows = null } = {}) {
+  let x1 = W, y1 = H, x2 = -1, y2 = -1, count = 0;
+  for (let y = 0; y < H; ++y) {
+    if (skipRows && y >= skipRows[0] && y <= skipRows[1]) continue;
+    for (let x = 0; x < W; ++x) {
+      const i = y * W + x;
+      if (rgbKey(actual, i) === rgbKey(expected.rgb, i)) continue;
+      ++count;
+      x1 = Math.min(x1, x); y1 = Math.min(y1, y); x2 = Math.max(x2, x); y2 = Math.max(y2, y);
+    }
+  }
+  if (count === 0) return pointer ? 'the pointer is not shown' : '';
+  const where = `${count} pixels differ within x ${x1}..${x2}, y ${y1}..${y2}`;
+  if (!pointer || !expected.indices) return where;
+  if (x2 - x1 >= 16 || y2 - y1 >= 16) return where + ' (more than the pointer)';
+  if (near && (x1 < near[0] - 15 || x2 > near[0] + 15 || y1 < near[1] - 15 || y2 > near[1] + 15)) {
+    return where + ` (the pointer should stand at ${near[0]}, ${near[1]})`;
+  }
+  const colour = new Map(expected.palette.slice(0, 16).map((c, n) => [(c[0] << 16) | (c[1] << 8) | c[2], n]));
+  for (let y = y1; y <= y2; ++y) {
+    for (let x = x1; x <= x2; ++x) {
+      const i = y * W + x;
+      const c = expected.indices[i];
+      const got = colour.get(rgbKey(actual, i));
+      if (got !== c && got !== 0 && got !== 15 && got !== (c ^ 15)) {
+        return where + `; pixel ${x}, ${y} is no AND/XOR of colour ${c}`;
+      }
+    }
+  }
+  return '';
+}
+
+// ---- The page ----
+
+function serve(dir) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function findOnPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const file = path.join(dir, name);
+    try {
+      fs.accessSync(file, fs.constants.X_OK);
+      return file;
+    } catch (e) { /* not here */ }
+  }
+  return null;
+}
+
+// The 4:3 box the picture fills in the canvas, computed here independently.
+function letterbox(w, h) {
+  const bw = w * 3 > h * 4 ? Math.floor(h * 4 / 3) : w;
+  const bh = w * 3 > h * 4 ? h : Math.floor(w * 3 / 4);
+  return { x: Math.floor((w - bw) / 2), y: Math.floor((h - bh) / 2), w: bw, h: bh };
+}
+
+// Reads the canvas: the surface pixel (x, y) is the canvas pixel at its centre; also
+// whether everything outside the box is black.
+async function readCanvas(page, box) {
+  const result = await page.evaluate(({ box, W, H }) => {
+    const canvas = document.getElementById('screen');
+    const ctx = canvas.getContext('2d');
+    const all = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    const out = new Uint8Array(W * H * 3);
+    for (let y = 0; y < H; ++y) {
+      const cy = Math.floor(box.y + (y + 0.5) * box.h / H);
+      for (let x = 0; x < W; ++x) {
+        const cx = Math.floor(box.x + (x + 0.5) * box.w / W);
+        const s = 4 * (cy * canvas.width + cx), d = 3 * (y * W + x);
+        out[d] = all[s]; out[d + 1] = all[s + 1]; out[d + 2] = all[s + 2];
+      }
+    }
+    let barsBlack = true;
+    for (let y = 0; y < canvas.height && barsBlack; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) continue;
+        const s = 4 * (y * canvas.width + x);
+        if (all[s] || all[s + 1] || all[s + 2]) { barsBlack = false; break; }
+      }
+    }
+    let binary = '';
+    for (let i = 0; i < out.length; i += 0x8000) binary += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
+    return { pixels: btoa(binary), barsBlack, width: canvas.width, height: canvas.height };
+  }, { box, W, H });
+  return { ...result, pixels: Buffer.from(result.pixels, 'base64') };
+}
+
+let failures = 0;
+let passes = 0;
+function check(ok, what) {
+  if (ok) {
+    ++passes;
+    console.log(`ok: ${what}`);
+  } else {
+    ++failures;
+    console.log(`FAIL: ${what}`);
+  }
+  return ok;
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  makeExpectedScreens();
+  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
+  if (!executablePath) throw new Error('chromium is not on PATH');
+  const server = await serve(siteDir);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const root = process.getuid?.() === 0;
+  const browser = await chromium.launch({
+    executablePath,
+    headless: true,
+    chromiumSandbox: !root,
+    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
+  });
+  try {
+    const page = await browser.newPage({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    await page.goto(url);
+    const box = letterbox(VIEWPORT.width, VIEWPORT.height);
+    // The page point at the centre of surface pixel (x, y).
+    const at = (x, y) => [box.x + (x + 0.5) * box.w / W, box.y + (y + 0.5) * box.h / H];
+    const click = async (x, y) => {
+      await page.mouse.move(...at(x, y));
+      await page.mouse.down();
+      await page.waitForTimeout(50);
+      await page.mouse.up();
+    };
+
+    // Waits until the canvas shows the expected screen, at most `seconds`.
+    const expectScreen = async (name, seconds, options = {}) => {
+      const expected = expectedScreen(name);
+      const end = Date.now() + seconds * 1000;
+      let problem = '', seen = null;
+      for (;;) {
+        seen = await readCanvas(page, box);
+        problem = compare(seen.pixels, expected, options);
+        if (!problem || Date.now() > end) break;
+        await page.waitForTimeout(250);
+      }
+      if (problem) await page.screenshot({ path: path.join(outDir, name + '-actual.png') });
+      check(!problem, `${name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+      check(seen.width === VIEWPORT.width && seen.height === VIEWPORT.height && seen.barsBlack,
+            `${name}: canvas ${seen.width} x ${seen.height} with black bars beside the 4:3 picture`);
+      return !problem;
+    };
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('Performance.enable');
+    // The share of `ms` milliseconds during which the page's main thread ran tasks.
+    const mainThreadBusy = async (ms) => {
+      const sample = async () => {
+        const { metrics } = await cdp.send('Performance.getMetrics');
+        const get = (n) => metrics.find((m) => m.name === n).value;
+        return { task: get('TaskDuration'), time: get('Timestamp') };
+      };
+      const a = await sample();
+      await page.waitForTimeout(ms);
+      const b = await sample();
+      return 100 * (b.task - a.task) / (b.time - a.time);
+    };
+    const audio = () => page.evaluate(() => {
+      const web = window.Module.chromaloWeb;
+      return { allowed: web.audioAllowed, state: web.audio ? web.audio.state : 'none', sounds: web.sounds };
+    });
+
+    // Audio starts with the first user gesture, and the PageButton's press plays its
+    // rests through it; while the program waits in the dialog the page is nearly idle.
+    const before = {
+      '2-chooser1': async () => {
+        const a = await audio();
+        check(!a.allowed && a.state !== 'running', 'no audio runs before the first user gesture');
+        check(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).cursor) === 'none',
+              'the system pointer is hidden over the canvas');
+      },
+      '8-closing': async () => {
+        const percent = await mainThreadBusy(3000);
+        console.log(`idle: the page's main thread was busy ${percent.toFixed(1)}% of the time`);
+        check(percent < 25, `idle processor use is low (${percent.toFixed(1)}% of one core)`);
+      },
+    };
+    const after = {
+      '2-chooser1': async () => check((await audio()).allowed, 'the first key allows audio'),
+      '3-chooser2': async () => check((await audio()).sounds > 0, 'the press animation queued its sound'),
+    };
+    for (const step of STEPS) {
+      if (before[step.name]) await before[step.name]();
+      if (step.key) await page.keyboard.press(step.key);
+      if (step.click) await click(...step.click);
+      await expectScreen(step.name, step.seconds,
+                         { pointer: !!step.pointer, near: step.click || null, skipRows: step.skipRows || null });
+      if (after[step.name]) await after[step.name]();
+    }
+    const state = await page.evaluate(() => ({ ...document.getElementById('screen').dataset }));
+    check(state.state === 'ended' && state.status === '0', `the page marks the program as ended with status 0 (${JSON.stringify(state)})`);
+    await page.screenshot({ path: path.join(outDir, 'closing.png') });
+    check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
