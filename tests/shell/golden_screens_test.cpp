@@ -15,13 +15,23 @@ using testing::Session;
 // Half-way through a press animation the button shows sunk.
 constexpr double kMidPress = 0.15;
 
+TEST(GoldenScreens, TitlePrompt) {
+  Session session;
+  // The figure has slid and the prompt stands; the maker's letters cycle from here.
+  session.Wait(4.5).Snap("title-prompt");
+  session.Run();
+  EXPECT_EQ(CompareWithGolden(session.snap("title-prompt"), "title-prompt"), "");
+}
+
 TEST(GoldenScreens, ChooserPagesAndPageButton) {
   Session session;
   session.PassTitle().Snap("chooser-page1");
   session.Mouse(470, 312, 1).Wait(kMidPress).Snap("page-button-pressed").Release().Wait(1).Snap("chooser-page2");
   session.Click(470, 312).Wait(1).Snap("chooser-page3");
+  session.Click(470, 312).Wait(1).Mouse(40, 312, 1).Wait(kMidPress).Snap("quit-button-pressed");
   session.Run();
-  for (const char* name : {"chooser-page1", "page-button-pressed", "chooser-page2", "chooser-page3"}) {
+  for (const char* name : {"chooser-page1", "page-button-pressed", "chooser-page2", "chooser-page3",
+                           "quit-button-pressed"}) {
     EXPECT_EQ(CompareWithGolden(session.snap(name), name), "");
   }
 }
@@ -36,9 +46,12 @@ TEST(GoldenScreens, ColouringAndDialogs) {
   }
   session.Click(170, 319).Wait(0.5).Mouse(200, 200, 1).Wait(kMidPress).Snap("clear-button-pressed");
   session.Release().Wait(1).Snap("cleared");
+  session.Click(280, 319).Wait(0.5).Mouse(200, 200, 1).Wait(kMidPress).Snap("new-picture-button-pressed");
+  session.Release().Wait(1).Snap("new-picture-chooser");
   session.Run();
   for (const char* name : {"colouring", "dialog-clear", "dialog-new-picture", "dialog-quit",
-                           "clear-button-pressed", "cleared"}) {
+                           "clear-button-pressed", "cleared", "new-picture-button-pressed",
+                           "new-picture-chooser"}) {
     EXPECT_EQ(CompareWithGolden(session.snap(name), name), "");
   }
 }

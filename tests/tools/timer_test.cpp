@@ -68,8 +68,10 @@ TEST(Timer, OneMinuteSetAtSecond59SoundsAtTheNextMinute) {
   const auto options = StartingAt(10, 0, 0);
   Session session(options);
   session.PassTitle().Until(10, 0, 58.3).Click(kTimerX, kTimerY).Wait(0.2).Type("1").Key("\r");
-  session.Until(10, 1, 5).Snap("after");
+  session.Until(10, 1, 1).Snap("alarm").Until(10, 1, 5).Snap("after");
   session.Run();
+  EXPECT_TRUE(ShowsText(session.snap("alarm"), 40, 69, "Times Up", 10));
+  EXPECT_FALSE(ShowsText(session.snap("after"), 40, 69, "Times Up", 10));
   // The clock text turns to 10:01:00 half a second early: it rounds the seconds.
   EXPECT_NEAR(FirstAlarmAt(session.platform(), options), SecondOfDay(10, 0, 59.5), 0.1);
   EXPECT_TRUE(ShowsText(session.snap("after"), 40, 71, " 1 ", 13));  // counting again
