@@ -43,6 +43,11 @@ void StartUp(Program& program) {
   s.EnterGraphicsMode();
   s.ClearScreen();
   TitleSequence(program, program.key_string);
+  BuildMainScreen(program);
+}
+
+void BuildMainScreen(Program& program) {
+  DrawSurface& s = program.surface;
   program.timer_flag = "Timer";
   program.arrow_draw_flag = 0;
   program.mouse.MouseReset();

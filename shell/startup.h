@@ -7,5 +7,8 @@ namespace chromalo {
 struct Program;
 
 void StartUp(Program& program);
+// Everything start-up does after the title sequence: the mouse, the cursor, the
+// frames, the swatch panel, the buttons, the blue background and chooser page 1.
+void BuildMainScreen(Program& program);
 
 }  // namespace chromalo

@@ -81,7 +81,7 @@ void RunArrowDraw(Program& program) {
       }
     }
     if (!moved && key == " ") {
-      stroke_prefix = stroke_prefix.empty() ? " " : "";
+      stroke_prefix.assign(stroke_prefix.empty() ? 1 : 0, ' ');
       stroke_colour = stroke_prefix == " " ? "8" : "7";
     }
     KeepPenInside(s);

@@ -1,0 +1,43 @@
+// Drawing each picture of both sets into a cleared canvas, as a pick does, and the
+// canvas clear alone so that the picture's own share can be told apart.
+#include <benchmark/benchmark.h>
+
+#include "pictures/picture_sets.h"
+#include "shell/furniture.h"
+
+namespace chromalo {
+namespace {
+
+void BM_ClearCanvas(benchmark::State& state) {
+  DrawSurface s;
+  for (auto _ : state) {
+    ClearCanvas(s);
+    benchmark::DoNotOptimize(s.page(0).data());
+  }
+}
+BENCHMARK(BM_ClearCanvas)->Unit(benchmark::kMicrosecond);
+
+void BM_Set1Picture(benchmark::State& state) {
+  DrawSurface s;
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    ClearCanvas(s);
+    DrawSet1Picture(s, n);
+    benchmark::DoNotOptimize(s.page(0).data());
+  }
+}
+BENCHMARK(BM_Set1Picture)->DenseRange(1, 14)->Unit(benchmark::kMicrosecond);
+
+void BM_Set2Picture(benchmark::State& state) {
+  DrawSurface s;
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    ClearCanvas(s);
+    DrawSet2Picture(s, n);
+    benchmark::DoNotOptimize(s.page(0).data());
+  }
+}
+BENCHMARK(BM_Set2Picture)->DenseRange(1, 15)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace chromalo
