@@ -14,7 +14,6 @@ pixels of an outline it runs into (a fill leaks through a one-pixel gap).
 
 import math
 import os
-import struct
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "pictures", "set2", "picture_01.cpp")
@@ -23,97 +22,7 @@ OUT = os.path.join(ROOT, "pictures", "set2", "picture_01.cpp")
 # Rasterisers: the same pixels as the drawing surface sets.
 
 
-def f32(v):
-    return struct.unpack("f", struct.pack("f", v))[0]
-
-
-def line_pixels(x1, y1, x2, y2):
-    """The pixels of a line from its first to its second end (quarter-pixel rule)."""
-    flip = x2 < x1
-    if flip:
-        x1, y1, x2, y2 = x2, y2, x1, y1
-    dx, ady = x2 - x1, abs(y2 - y1)
-    sy = 1 if y2 >= y1 else -1
-    out = []
-    x, y = x1, y1
-    if dx == 0:
-        out = [(x1, y1 + sy * k) for k in range(ady + 1)]
-    elif ady < dx:
-        d = 4 * ady - dx
-        for _ in range(dx + 1):
-            out.append((x, y))
-            if d < 0:
-                d += 4 * ady
-            else:
-                d += 4 * (ady - dx)
-                y += sy
-            x += 1
-    else:
-        d = 4 * dx - ady
-        for _ in range(ady + 1):
-            out.append((x, y))
-            if d < 0:
-                d += 4 * dx
-            else:
-                d += 4 * (dx - ady)
-                x += 1
-            y += sy
-    return out[::-1] if flip else out
-
-
-def angle_position(theta, r, eighth):
-    theta = f32(theta)
-    n = int(f32(theta * f32(4.0 / f32(math.pi))))
-    k = (n + 1) // 2
-    base = 2 * k * eighth
-    value = abs(f32(math.sin(theta)) if k % 2 == 0 else f32(math.cos(theta)))
-    offset = f32(r * value)
-    return int(round(f32(base + offset) if n % 2 == 0 else f32(base - offset)))
-
-
-def circle_pixels(cx, cy, radius, start=None, end=None, aspect=None):
-    """The pixels of a circle, ellipse or arc (no radius lines: no angle here is negative)."""
-    r = int(round(f32(radius)))
-    eighth = int(round(f32(r * f32(0.70710677))))
-    f, horizontal = 187, False
-    if aspect is not None:
-        a = f32(aspect)
-        if a > 1:
-            f, horizontal = int(round(f32(256.0 / a))), True
-        else:
-            f = int(round(f32(a * 256.0)))
-    arc = start is not None or end is not None
-    s = angle_position(start, r, eighth) if start is not None else 0
-    e = angle_position(end, r, eighth) if end is not None else 65535
-    inverted = e < s
-    if inverted:
-        s, e = e, s
-    out = []
-    x, y, d = 0, r, 1 - r
-    L = eighth
-    while True:
-        xs, ys = (x * f + 128) // 256, (y * f + 128) // 256
-        if not horizontal:
-            pts = [(cx + y, cy - xs, x), (cx - x, cy - ys, 2 * L + x),
-                   (cx - y, cy + xs, 4 * L + x), (cx + x, cy + ys, 6 * L + x),
-                   (cx + x, cy - ys, 2 * L - x), (cx - y, cy - xs, 4 * L - x),
-                   (cx - x, cy + ys, 6 * L - x), (cx + y, cy + xs, 8 * L - x)]
-        else:
-            pts = [(cx + ys, cy - x, x), (cx - xs, cy - y, 2 * L + x),
-                   (cx - ys, cy + x, 4 * L + x), (cx + xs, cy + y, 6 * L + x),
-                   (cx + xs, cy - y, 2 * L - x), (cx - ys, cy - x, 4 * L - x),
-                   (cx - xs, cy + y, 6 * L - x), (cx + ys, cy + x, 8 * L - x)]
-        for px, py, p in pts:
-            if not arc or p == s or p == e or (s < p < e) != inverted:
-                out.append((px, py))
-        if x >= y:
-            break
-        if d >= 0:
-            d += 2 - 2 * y
-            y -= 1
-        d += 2 * x + 3
-        x += 1
-    return out
+from raster import circle_pixels, line_pixels  # noqa: E402
 
 
 # --------------------------------------------------------------------------------
