@@ -3,8 +3,11 @@
 # a virtual X server, lets it settle, then reads its CPU time from /proc over a few
 # seconds and prints the percentage. With MAX_PERCENT given, fails above it.
 # Usage: scripts/idle_cpu.sh [PATH/TO/chromalo] [MAX_PERCENT] [SETTLE_S] [MEASURE_S]
-# IDLE_KEYS="space" (xdotool key names) are typed into the window after 2 s, to
-# measure a loop further on than the title's wait for a key.
+# IDLE_KEYS="space" (xdotool key names) are typed into the window after 6 s, to
+# measure a loop further on than the title's wait for a key; then IDLE_CLICKS="344,85"
+# (surface pixels) are clicked one by one, e.g. a thumbnail for the colouring loop:
+#   IDLE_KEYS=space scripts/idle_cpu.sh                       # the chooser loop
+#   IDLE_KEYS=space IDLE_CLICKS=344,85 scripts/idle_cpu.sh    # the colouring loop
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CHROMALO=${1:-$ROOT/build/chromalo}
@@ -20,12 +23,18 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 "$CHROMALO" >"$DESKTOP_TMP/out" 2>&1 &
 PID=$!
 cleanup_pid "$PID"
-if [ -n "${IDLE_KEYS:-}" ]; then
+if [ -n "${IDLE_KEYS:-}${IDLE_CLICKS:-}" ]; then
   require_tools xdotool
   WIN=$(wait_for_window) || exit 2
-  sleep 2
+  sleep 6
   xdotool windowfocus "$WIN" 2>/dev/null
-  xdotool key --delay 100 $IDLE_KEYS
+  [ -n "${IDLE_KEYS:-}" ] && xdotool key --delay 100 $IDLE_KEYS
+  sleep 2
+  for point in ${IDLE_CLICKS:-}; do
+    # The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
+    xdotool mousemove --window "$WIN" $((${point%,*} * 2)) $((${point#*,} * 960 / 350)) click 1
+    sleep 1
+  done
 fi
 sleep "$SETTLE"
 kill -0 "$PID" 2>/dev/null || { echo "chromalo ended early:"; cat "$DESKTOP_TMP/out"; exit 2; }
