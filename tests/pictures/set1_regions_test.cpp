@@ -14,12 +14,14 @@
 #include "shell/furniture.h"
 #include "surface/fill.h"
 #include "surface/shapes.h"
+#include "tests/support/pixels.h"
 #include "tests/support/regions.h"
 
 namespace chromalo {
 namespace {
 
 using testing::ElementPoint;
+using testing::FirstDifference;
 using testing::RegionFaults;
 
 // One point on black inside each closed element a picture shows, and in the
@@ -602,17 +604,6 @@ TEST(PictureSet1Regions, EveryElementIsItsOwnRegion) {
   for (const PictureRegions& p : kSet1Regions) {
     EXPECT_EQ(RegionFaults(Set1Picture(p.number), p.points), "") << "picture " << p.number;
   }
-}
-
-// The first pixel where two pages differ, or "" when they are the same.
-std::string FirstDifference(const Page& a, const Page& b) {
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-    if (a[i] != b[i]) {
-      return "(" + std::to_string(i % kScreenWidth) + "," + std::to_string(i / kScreenWidth) +
-             "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
-    }
-  }
-  return "";
 }
 
 // Picture n drawn into a cleared canvas.

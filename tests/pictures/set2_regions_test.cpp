@@ -10,12 +10,14 @@
 #include "pictures/picture_sets.h"
 #include "shell/furniture.h"
 #include "surface/commands.h"
+#include "tests/support/pixels.h"
 #include "tests/support/regions.h"
 
 namespace chromalo {
 namespace {
 
 using testing::ElementPoint;
+using testing::FirstDifference;
 using testing::RegionFaults;
 
 // One point on black inside each closed element a picture shows, and in the
@@ -710,17 +712,6 @@ TEST(PictureSet2Regions, EveryElementIsItsOwnRegion) {
   for (const PictureRegions& p : kSet2Regions) {
     EXPECT_EQ(RegionFaults(Set2Picture(p.number), p.points), "") << "picture " << p.number;
   }
-}
-
-// The first pixel where two pages differ, or "" when they are the same.
-std::string FirstDifference(const Page& a, const Page& b) {
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
-    if (a[i] != b[i]) {
-      return "(" + std::to_string(i % kScreenWidth) + "," + std::to_string(i / kScreenWidth) +
-             "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
-    }
-  }
-  return "";
 }
 
 // Clear draws the picture again into the cleared canvas: the second drawing starts

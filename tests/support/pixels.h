@@ -1,8 +1,9 @@
-// The set of pixels that are not black in a rectangle of page 0 (the whole screen by
-// default), for exact pixel expectations written as sets of points.
+// Pixel helpers for exact expectations: the set of pixels that are not black in a
+// rectangle of page 0, and the first difference between two pages.
 #pragma once
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "surface/draw_surface.h"
@@ -20,6 +21,17 @@ inline Pixels Lit(const DrawSurface& s, int x1 = 0, int y1 = 0, int x2 = kScreen
     }
   }
   return lit;
+}
+
+// The first pixel where two pages differ, or "" when they are the same.
+inline std::string FirstDifference(const Page& a, const Page& b) {
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    if (a[i] != b[i]) {
+      return "(" + std::to_string(i % kScreenWidth) + "," + std::to_string(i / kScreenWidth) +
+             "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
+    }
+  }
+  return "";
 }
 
 }  // namespace chromalo::testing

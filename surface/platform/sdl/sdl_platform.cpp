@@ -120,8 +120,8 @@ class SdlPlatform final : public Platform {
   void FlushKeys() override { keys_.Clear(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
   void SetPointerPosition(int x, int y) override;
-  void SetPointerShape(const PointerShape& shape) override { shape_ = shape; }
-  void SetPointerVisible(bool visible) override { visible_ = visible; }
+  void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
+  void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void Finish() override;
 
  private:
@@ -131,8 +131,6 @@ class SdlPlatform final : public Platform {
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
   void MovePointerTo(int window_x, int window_y);
-  int PointerX() const { return std::clamp(mouse_x_, window_x1_, window_x2_); }
-  int PointerY() const { return std::clamp(mouse_y_, window_y1_, window_y2_); }
   Rect WindowBox() const;
 
   // Presents when the shown picture has changed and a frame is due.
@@ -165,13 +163,7 @@ class SdlPlatform final : public Platform {
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
 
-  int mouse_x_ = kScreenWidth / 2, mouse_y_ = kScreenHeight / 2;
-  int buttons_ = 0;
-  int pressed_since_read_ = 0;  // buttons pressed since the last sample
-  int window_x1_ = 0, window_y1_ = 0, window_x2_ = kScreenWidth - 1,
-      window_y2_ = kScreenHeight - 1;
-  PointerShape shape_;
-  bool visible_ = false;
+  WindowPointer pointer_;
 
   // The window's place before it went fullscreen.
   Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
@@ -277,9 +269,7 @@ void SdlPlatform::Poll() {
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  MouseSample sample{PointerX(), PointerY(), (buttons_ | pressed_since_read_) & 7};
-  pressed_since_read_ = 0;
-  return sample;
+  return pointer_.Sample();
 }
 
 std::string SdlPlatform::ReadKey() {
@@ -329,21 +319,17 @@ void SdlPlatform::PlayTones(std::span<const Tone> tones) {
 // ---- Pointer ----
 
 void SdlPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  window_x1_ = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
-  window_x2_ = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
-  window_y1_ = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
-  window_y2_ = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+  pointer_.SetWindow(x1, y1, x2, y2);
 }
 
 void SdlPlatform::SetPointerPosition(int x, int y) {
   // Motion that happened before this call must not move the pointer away again.
   Pump();
-  mouse_x_ = std::clamp(x, window_x1_, window_x2_);
-  mouse_y_ = std::clamp(y, window_y1_, window_y2_);
+  pointer_.Place(x, y);
   // Bring the hidden system pointer along so the next motion continues from here.
   if (SDL_GetMouseFocus() == window_) {
     double wx, wy;
-    SurfaceToArea(WindowBox(), mouse_x_, mouse_y_, wx, wy);
+    SurfaceToArea(WindowBox(), pointer_.x(), pointer_.y(), wx, wy);
     SDL_WarpMouseInWindow(window_, static_cast<int>(wx), static_cast<int>(wy));
   }
 }
@@ -355,7 +341,7 @@ Rect SdlPlatform::WindowBox() const {
 }
 
 void SdlPlatform::MovePointerTo(int window_x, int window_y) {
-  AreaToSurface(WindowBox(), window_x, window_y, mouse_x_, mouse_y_);
+  pointer_.MoveTo(WindowBox(), window_x, window_y);
 }
 
 // ---- Events ----
@@ -386,13 +372,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      buttons_ |= ButtonBit(event.button.button);
-      pressed_since_read_ |= ButtonBit(event.button.button);
+      pointer_.Press(ButtonBit(event.button.button));
       ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
       MovePointerTo(event.button.x, event.button.y);
-      buttons_ &= ~ButtonBit(event.button.button);
+      pointer_.Release(ButtonBit(event.button.button));
       break;
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
@@ -435,13 +420,10 @@ void SdlPlatform::HandleText(const char* utf8) {
 
 void SdlPlatform::Compose(std::vector<Rgb>& out) const {
   const ShownPicture::Pointer pointer = DrawnPointer();
-  RenderShown(*surface_, pointer.shape, PointerX(), PointerY(), out);
+  RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, out);
 }
 
-ShownPicture::Pointer SdlPlatform::DrawnPointer() const {
-  if (!visible_ || surface_->text_mode()) return {};
-  return {&shape_, PointerX(), PointerY()};
-}
+ShownPicture::Pointer SdlPlatform::DrawnPointer() const { return pointer_.Drawn(*surface_); }
 
 void SdlPlatform::MaybePresent() {
   if (!surface_) return;

@@ -309,9 +309,7 @@ void WebPlatform::Yield(double ms) {
 
 MouseSample WebPlatform::ReadMouse() {
   Poll();
-  MouseSample sample{PointerX(), PointerY(), (buttons_ | pressed_since_read_) & 7};
-  pressed_since_read_ = 0;
-  return sample;
+  return pointer_.Sample();
 }
 
 std::string WebPlatform::ReadKey() {
@@ -346,21 +344,14 @@ void WebPlatform::PlayTones(std::span<const Tone> tones) {
 
 // ---- Pointer ----
 
-int WebPlatform::PointerX() const { return std::clamp(mouse_x_, window_x1_, window_x2_); }
-int WebPlatform::PointerY() const { return std::clamp(mouse_y_, window_y1_, window_y2_); }
-
 void WebPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  window_x1_ = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
-  window_x2_ = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
-  window_y1_ = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
-  window_y2_ = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+  pointer_.SetWindow(x1, y1, x2, y2);
 }
 
 // A page cannot move the system pointer: the program's pointer stands here until the
 // mouse moves again.
 void WebPlatform::SetPointerPosition(int x, int y) {
-  mouse_x_ = std::clamp(x, window_x1_, window_x2_);
-  mouse_y_ = std::clamp(y, window_y1_, window_y2_);
+  pointer_.Place(x, y);
 }
 
 // ---- Events ----
@@ -369,17 +360,16 @@ void WebPlatform::OnPointerMove(double css_x, double css_y) {
   double box[4];
   chromalo_js_canvas_box(box);
   const Rect area = Letterbox(static_cast<int>(box[2]), static_cast<int>(box[3]));
-  AreaToSurface(area, css_x - box[0], css_y - box[1], mouse_x_, mouse_y_);
+  pointer_.MoveTo(area, css_x - box[0], css_y - box[1]);
   last_activity_ = emscripten_get_now();
 }
 
 void WebPlatform::OnButton(int button_bit, bool down, double css_x, double css_y) {
   OnPointerMove(css_x, css_y);
   if (down) {
-    buttons_ |= button_bit;
-    pressed_since_read_ |= button_bit;
+    pointer_.Press(button_bit);
   } else {
-    buttons_ &= ~button_bit;
+    pointer_.Release(button_bit);
   }
 }
 
@@ -393,13 +383,12 @@ bool WebPlatform::OnKey(const std::string& text) {
 // ---- Presenting ----
 
 ShownPicture::Pointer WebPlatform::DrawnPointer() const {
-  if (!visible_ || surface_->text_mode()) return {};
-  return {&shape_, PointerX(), PointerY()};
+  return pointer_.Drawn(*surface_);
 }
 
 void WebPlatform::Present() {
   const ShownPicture::Pointer pointer = DrawnPointer();
-  RenderShown(*surface_, pointer.shape, PointerX(), PointerY(), rgb_);
+  RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, rgb_);
   rgba_.resize(rgb_.size() * 4);
   for (std::size_t i = 0; i < rgb_.size(); ++i) {
     rgba_[4 * i] = rgb_[i].r;

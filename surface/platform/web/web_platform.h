@@ -37,8 +37,8 @@ class WebPlatform final : public Platform {
   void FlushKeys() override { keys_.Clear(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
   void SetPointerPosition(int x, int y) override;
-  void SetPointerShape(const PointerShape& shape) override { shape_ = shape; }
-  void SetPointerVisible(bool visible) override { visible_ = visible; }
+  void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
+  void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void Finish() override;
 
   // The program has ended: shows the last picture, marks the page as ended and stops
@@ -48,7 +48,7 @@ class WebPlatform final : public Platform {
   // Event handlers, called from the page's event callbacks.
   void OnPointerMove(double css_x, double css_y);
   void OnButton(int button_bit, bool down, double css_x, double css_y);
-  void OnFocusLost() { buttons_ = 0; }
+  void OnFocusLost() { pointer_.Release(7); }
   // True when the key gave a key text (the browser's own action is then suppressed).
   bool OnKey(const std::string& text);
 
@@ -56,8 +56,6 @@ class WebPlatform final : public Platform {
   void Poll();
   // Hands the processor to the browser for about `ms` milliseconds, presenting first.
   void Yield(double ms);
-  int PointerX() const;
-  int PointerY() const;
 
   // The pointer as it is drawn over the picture now.
   ShownPicture::Pointer DrawnPointer() const;
@@ -65,13 +63,7 @@ class WebPlatform final : public Platform {
 
   const DrawSurface* surface_ = nullptr;
   KeyBuffer keys_;
-  int mouse_x_ = kScreenWidth / 2, mouse_y_ = kScreenHeight / 2;
-  int buttons_ = 0;
-  int pressed_since_read_ = 0;  // buttons pressed since the last sample
-  int window_x1_ = 0, window_y1_ = 0, window_x2_ = kScreenWidth - 1,
-      window_y2_ = kScreenHeight - 1;
-  PointerShape shape_;
-  bool visible_ = false;
+  WindowPointer pointer_;
   bool listening_ = false;
 
   double next_poll_ = 0;      // when the next poll point is due (ms of the page clock)
