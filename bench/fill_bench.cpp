@@ -2,7 +2,7 @@
 // solid and with a two-row pattern.
 #include <benchmark/benchmark.h>
 
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/fill.h"
 
 namespace chromalo {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 
 namespace chromalo {
 namespace {

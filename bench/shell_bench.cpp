@@ -5,9 +5,9 @@
 #include <string>
 
 #include "input/cursors.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "shell/main_loop.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/startup.h"
 #include "surface/platform/headless/headless_platform.h"
 #include "tools/timer.h"

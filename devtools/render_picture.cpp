@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/fill.h"
 #include "surface/png_writer.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

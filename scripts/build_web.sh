@@ -13,6 +13,10 @@ fi
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 GENERATOR=()
 command -v ninja >/dev/null 2>&1 && GENERATOR=(-G Ninja)
-emcmake cmake "${GENERATOR[@]}" -S "$ROOT/surface/platform/web" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A build folder configured from another source folder (an older layout) starts anew.
+if [ -f "$BUILD/CMakeCache.txt" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$ROOT" "$BUILD/CMakeCache.txt"; then
+  rm -rf "$BUILD"
+fi
+emcmake cmake "${GENERATOR[@]}" -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DCHROMALO_TESTS=OFF -DCHROMALO_BENCHMARKS=OFF -DCHROMALO_WITH_SDL=OFF >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 echo "build_web.sh: serve $BUILD/site, e.g. python3 -m http.server --bind 127.0.0.1 --directory $BUILD/site 8000"

@@ -1,7 +1,7 @@
 #include "shell/buttons.h"
 
-#include "shell/furniture.h"
-#include "shell/program.h"
+#include "program/text_grid.h"
+#include "program/program.h"
 #include "surface/clock.h"
 #include "surface/commands.h"
 #include "surface/fill.h"
@@ -10,32 +10,32 @@
 namespace chromalo {
 
 const PushButton kQuitButton{
-    16, 333, "c7 bg5r57u28l57d28",
+    layout::kQuitPlace, "c7 bg5r57u28l57d28",
     {"c8g4r55u26g4d18l46", "c7bl3bu2u17r46e4l54d26e4", "bd0c7r47u16c15l45d16"},
     {"c7g4r55u26g4d18l46", "c8bl2bu2u17r46e4l54d26e4", "bd0br2c15r45u16c7l45d16"},
     {"c8g4r55u26g4d18l46", "c7bl2bu2u17r46e4l54d26e4", "bd0br2c7r45u16c15l45d16"},
-    "Quit", 12, 41, 4};
+    "Quit", 12};
 
 const PushButton kClearButton{
-    147, 333, "c7 bg5r57u28l57d28",
+    layout::kClearPlace, "c7 bg5r57u28l57d28",
     {"c8g4r55u26g4d18l46", "c7bl3bu2u17r46e4l54d26e4", "bd0c7r47u16c15l45d16"},
     {"c7g4r55u26g4d18l46", "c8bl3bu2u17r46e4l54d26e4", "bd0br2c15r45u16c7l45d16"},
     {"c8g4r55u26g4d18l46", "c7bl3bu2u17r46e4l54d26e4", "bd0br2c7r45u16c15l45d16"},
-    "Clear", 11, 41, 20};
+    "Clear", 11};
 
 const PushButton kNewPictureButton{
-    236, 333, "c7bg5r117u28l117d28",
+    layout::kNewPicturePlace, "c7bg5r117u28l117d28",
     {"c8g4r115u26g4d18l106", "c7bl3bu2u17r106e4l114d26e4", "bd0c7r107u16c15l105d16"},
     {"c7g4r115u26g4d18l106", "c8bl3bu2u17r106e4l114d26e4", "bd0br2c15r105u16c7l105d16"},
     {"c8g4r115u26g4d18l106", "c7bl3bu2u17r106e4l114d26e4", "bd0br2c7r105u16c15l105d16"},
-    "New Picture", 10, 41, 32};
+    "New Picture", 10};
 
 const PushButton kPageButton{
-    441, 333, "c7bg5r67u28l67d28",
+    layout::kPagePlace, "c7bg5r67u28l67d28",
     {"c8g4 r65u26g4d18 l56", "c7bl3bu2u17 r56e4 l64d26e4", "bd0c7 r57u16c15 l55d16"},
     {"c7g4 r65u26g4d18 l56", "c8bl3bu2u17 r56e4 l64d26e4", "bd0br2c15 r55u16c7 l55d16"},
     {"c8g4 r65u26g4d18 l56", "c7bl3bu2u17r56e4l64d26e4", "bd0c7 r57u16c15 l55d16"},
-    "", 11, 41, 57};
+    "", 11};
 
 namespace {
 
@@ -47,13 +47,13 @@ constexpr std::string_view kPressRests = "T180 P24 o2 P8";
 // string before it left the pen, and each string goes on from the fill point.
 void DrawLook(DrawSurface& s, const PushButton& b, const ButtonLook& look, int lower_bevel,
               int upper_bevel) {
-  SetPoint(s, PointArg::At(b.anchor_x, b.anchor_y));
+  SetPoint(s, PointArg::At(b.place.anchor.x, b.place.anchor.y));
   RunDrawCommands(s, look.shadow);
   FillRegion(s, PointArg::By(2, 1), lower_bevel, lower_bevel);
   RunDrawCommands(s, look.light);
   FillRegion(s, PointArg::By(-1, -1), upper_bevel, upper_bevel);
   RunDrawCommands(s, look.face);
-  if (!b.label.empty()) WriteAt(s, b.label_row, b.label_column, b.label_colour, b.label);
+  if (!b.label.empty()) WriteAt(s, b.place.label, b.label_colour, b.label);
 }
 
 void PressDelay(Program& program) {
@@ -70,10 +70,10 @@ void PressDelay(Program& program) {
 
 void DrawButton(Program& program, const PushButton& button) {
   DrawSurface& s = program.surface;
-  SetPoint(s, PointArg::At(button.anchor_x, button.anchor_y));
+  SetPoint(s, PointArg::At(button.place.anchor.x, button.place.anchor.y));
   RunDrawCommands(s, button.outline);
   DrawLook(s, button, button.startup, 8, 7);
-  if (button.label.empty()) WriteAt(s, button.label_row, button.label_column, button.label_colour, "Page 1");
+  if (button.label.empty()) WriteAt(s, button.place.label, button.label_colour, "Page 1");
 }
 
 void PressButton(Program& program, const PushButton& button) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "program/layout.h"
+
 namespace chromalo {
 
 struct Program;
@@ -12,12 +14,13 @@ struct ButtonLook {
   std::string_view shadow, light, face;
 };
 
+// A push button: where it stands and is hit, and how it looks.
 struct PushButton {
-  int anchor_x, anchor_y;
+  const layout::ButtonPlace& place;
   std::string_view outline;  // drawn at start-up only
   ButtonLook startup, pressed, raised;
   std::string_view label;  // empty: the label belongs to someone else
-  int label_colour, label_row, label_column;
+  int label_colour;
 };
 
 extern const PushButton kQuitButton;

@@ -1,33 +1,31 @@
 #include "shell/dialog.h"
 
 #include "input/cursors.h"
-#include "input/hit_region.h"
-#include "shell/furniture.h"
-#include "shell/program.h"
+#include "program/text_grid.h"
+#include "program/program.h"
 #include "surface/fill.h"
 
 namespace chromalo {
 
 namespace {
 
-constexpr HitRegion kYes{172, 239, 188, 215};
-constexpr HitRegion kNo{260, 326, 188, 215};
+using namespace layout;
 
 void DrawDialog(Program& program) {
   DrawSurface& s = program.surface;
-  BlankCells(s, 21, 28, 20, 42);
-  TextFrame(s, 20, 28, 20, 22, 15, kSingleLine);  // outer box
-  TextFrame(s, 21, 23, 23, 16, 15, kSingleLine);  // title box
-  TextFrame(s, 24, 27, 22, 7, 15, kSingleLine);   // YES box
-  TextFrame(s, 24, 27, 33, 7, 15, kSingleLine);   // NO box
-  FillRegion(s, PointArg::At(160, 160), 7, 15);
-  TextFrame(s, 26, 27, 22, 7, 15, kSingleLine);  // YES divider
-  FillRegion(s, PointArg::At(182, 210), 10, 15);
-  TextFrame(s, 26, 27, 33, 7, 15, kSingleLine);  // NO divider
-  FillRegion(s, PointArg::At(268, 209), 12, 15);
-  WriteAt(s, 22, 25, program.dialog_title_colour, program.dialog_title);
-  WriteAt(s, 25, 25, 10, "YES");
-  WriteAt(s, 25, 36, 12, "NO");
+  BlankCells(s, kDialogCells);
+  TextFrame(s, kDialogFrame, 15, kSingleLine);
+  TextFrame(s, kDialogTitleFrame, 15, kSingleLine);
+  TextFrame(s, kYesFrame, 15, kSingleLine);
+  TextFrame(s, kNoFrame, 15, kSingleLine);
+  FillRegion(s, PointArg::At(kDialogFillPoint.x, kDialogFillPoint.y), 7, 15);
+  TextFrame(s, kYesDivider, 15, kSingleLine);
+  FillRegion(s, PointArg::At(kYesFillPoint.x, kYesFillPoint.y), 10, 15);
+  TextFrame(s, kNoDivider, 15, kSingleLine);
+  FillRegion(s, PointArg::At(kNoFillPoint.x, kNoFillPoint.y), 12, 15);
+  WriteAt(s, kDialogTitle, program.dialog_title_colour, program.dialog_title);
+  WriteAt(s, kYesLabel, 10, "YES");
+  WriteAt(s, kNoLabel, 12, "NO");
 }
 
 }  // namespace
@@ -50,7 +48,7 @@ Answer ConfirmDialog(Program& program) {
     if (kNo.Contains(m.x, m.y)) {
       program.mouse.MouseHide();
       program.surface.CopyPage(1, 0);
-      program.mouse.MouseSetPosition(kParkingX, kParkingY);
+      program.mouse.MouseSetPosition(kParkingPoint.x, kParkingPoint.y);
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
       program.mouse.MouseShow();

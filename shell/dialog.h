@@ -12,8 +12,4 @@ enum class Answer { kYes, kNo };
 // the pointer parked; the caller then goes on in the colouring or Arrow Draw loop.
 Answer ConfirmDialog(Program& program);
 
-// Where the pointer is put after NO and after the screen saver: outside every region.
-inline constexpr int kParkingX = 380;
-inline constexpr int kParkingY = 308;
-
 }  // namespace chromalo

@@ -1,13 +1,16 @@
 #include "shell/main_loop.h"
 
+#include <optional>
+#include <string_view>
+
 #include "input/cursors.h"
-#include "input/hit_region.h"
 #include "pictures/chooser.h"
 #include "pictures/picture_sets.h"
+#include "program/layout.h"
+#include "program/program.h"
+#include "program/text_grid.h"
 #include "shell/buttons.h"
 #include "shell/dialog.h"
-#include "shell/furniture.h"
-#include "shell/program.h"
 #include "tools/arrow_draw.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
@@ -17,25 +20,7 @@ namespace chromalo {
 
 namespace {
 
-constexpr HitRegion kSaverBox{4, 20, 3, 20};
-constexpr HitRegion kCanvas{16, 499, 29, 300};
-constexpr HitRegion kSwatchPanel{509, 628, 29, 300};
-constexpr HitRegion kChooserQuit{18, 62, 309, 320};
-constexpr HitRegion kQuit{18, 62, 317, 332};
-constexpr HitRegion kClear{149, 194, 317, 332};
-constexpr HitRegion kNewPicture{228, 343, 317, 332};
-constexpr HitRegion kPage{437, 503, 309, 320};
-constexpr HitRegion kTimerBox{540, 620, 309, 320};
-
-// Thumbnail cells: three row bands and five column bands.
-constexpr Band kCellRows[] = {{53, 117}, {132, 197}, {212, 276}};
-constexpr Band kCellColumns[] = {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}};
-
-int CellAt(int x, int y) {
-  const int row = FindBand(kCellRows, y);
-  const int column = FindBand(kCellColumns, x);
-  return row == 0 || column == 0 ? 0 : 5 * (row - 1) + column;
-}
+using layout::CellAt;
 
 bool IsClick(const MouseState& m) { return m.buttons == 1; }
 
@@ -69,6 +54,51 @@ bool CanvasReady(Program& program, const MouseState& m) {
   return !program.await_release;
 }
 
+// The colouring loop and the Arrow Draw loop share the canvas, the swatch panel, the
+// saver box and the Quit and New Picture buttons with their dialog. They differ in
+// the Clear button (colouring only) and in the colouring loop's showing the hand
+// before a dialog and on the chooser it goes back to.
+struct CanvasLoop {
+  State self;
+  bool shows_hand;
+};
+constexpr CanvasLoop kColouringLoop{State::kColouring, true};
+constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
+
+// Asks the question; on NO the loop starts a new pass (without the timer update).
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
+  Ask(program, title, colour);
+  if (loop.shows_hand) Select(program, kHandCursor);
+  return ConfirmDialog(program) == Answer::kYes;
+}
+
+// Acts on a click in one of the shared regions; the next state when the loop ends or
+// starts its pass again, nothing when it goes on to the timer update.
+std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m,
+                                     bool canvas_ready) {
+  if (layout::kSaverBox.Contains(m.x, m.y)) {
+    ScreenSaver(program);
+  } else if (layout::kCanvas.Contains(m.x, m.y)) {
+    if (canvas_ready) CanvasFill(program, m.x, m.y);
+  } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
+    SelectSwatch(program);
+  } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
+    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    PressButton(program, kQuitButton);
+    return State::kClosing;
+  } else if (kNewPictureButton.place.hit.Contains(m.x, m.y)) {
+    if (!Confirmed(program, loop, " New  Picture ", 10)) return loop.self;
+    program.mouse.MouseHide();
+    PressButton(program, kNewPictureButton);
+    ShowChooser(program);
+    if (loop.shows_hand) Select(program, kHandCursor);
+    program.mouse.MouseShow();
+    program.arrow_draw_flag = 0;
+    return State::kChooser;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 State ChooserLoop(Program& program) {
@@ -76,12 +106,12 @@ State ChooserLoop(Program& program) {
     Select(program, kHandCursor);
     const MouseState m = program.mouse.MouseStatus();
     if (IsClick(m)) {
-      if (kCanvas.Contains(m.x, m.y)) {
+      if (layout::kCanvas.Contains(m.x, m.y)) {
         if (program.screen_mode != 3) return State::kThumbnailPick;
-      } else if (kChooserQuit.Contains(m.x, m.y)) {
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
-      } else if (kPage.Contains(m.x, m.y)) {
+      } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kPageButton);
         program.screen_mode = program.screen_mode == 1 ? 2 : program.screen_mode == 2 ? 3 : 1;
         program.mouse.MouseHide();
@@ -90,11 +120,11 @@ State ChooserLoop(Program& program) {
         DrawChooserPage(program);
         program.mouse.MouseShow();
         continue;  // no timer update on this pass
-      } else if (kTimerBox.Contains(m.x, m.y)) {
+      } else if (layout::kTimerBox.Contains(m.x, m.y)) {
         TimerSetup(program);
         program.mouse.MouseHide();
         program.surface.SetForegroundColour(13);
-        program.surface.SetTextPosition(40, 71);
+        program.surface.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
         program.surface.WriteNumber(program.timer_minutes);
         program.mouse.MouseShow();
       }
@@ -128,37 +158,15 @@ State ColouringLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const bool canvas_ready = CanvasReady(program, m);
     if (IsClick(m)) {
-      if (kSaverBox.Contains(m.x, m.y)) {
-        ScreenSaver(program);
-      } else if (kCanvas.Contains(m.x, m.y)) {
-        if (canvas_ready) CanvasFill(program, m.x, m.y);
-      } else if (kSwatchPanel.Contains(m.x, m.y)) {
-        SelectSwatch(program);
-      } else if (kClear.Contains(m.x, m.y)) {
-        Ask(program, "Clear  Picture", 11);
-        Select(program, kHandCursor);
-        if (ConfirmDialog(program) == Answer::kNo) return State::kColouring;
+      if (kClearButton.place.hit.Contains(m.x, m.y)) {
+        if (!Confirmed(program, kColouringLoop, "Clear  Picture", 11)) return State::kColouring;
         program.mouse.MouseHide();
         PressButton(program, kClearButton);
         ClearCanvas(program.surface);
         DrawPicture(program);
         program.mouse.MouseShow();
-      } else if (kQuit.Contains(m.x, m.y)) {
-        Ask(program, " EXIT PROGRAM ", 12);
-        Select(program, kHandCursor);
-        if (ConfirmDialog(program) == Answer::kNo) return State::kColouring;
-        PressButton(program, kQuitButton);
-        return State::kClosing;
-      } else if (kNewPicture.Contains(m.x, m.y)) {
-        Ask(program, " New  Picture ", 10);
-        Select(program, kHandCursor);
-        if (ConfirmDialog(program) == Answer::kNo) return State::kColouring;
-        program.mouse.MouseHide();
-        PressButton(program, kNewPictureButton);
-        ShowChooser(program);
-        Select(program, kHandCursor);
-        program.mouse.MouseShow();
-        return State::kChooser;
+      } else if (auto next = CanvasLoopClick(program, kColouringLoop, m, canvas_ready)) {
+        return *next;
       }
     }
     TimerUpdate(program);
@@ -167,9 +175,9 @@ State ColouringLoop(Program& program) {
 
 State ArrowDrawEntry(Program& program) {
   program.mouse.MouseHide();
-  BlankCells(program.surface, 4, 37, 2, 63);
+  BlankCells(program.surface, layout::kArrowDrawCells);
   program.arrow_draw_flag = 1;
-  TextFrame(program.surface, 4, 38, 2, 60, 7, kSingleLine);
+  TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   RunArrowDraw(program);
   program.mouse.MouseShow();
   return State::kArrowDraw;
@@ -179,27 +187,7 @@ State ArrowDrawLoop(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     if (IsClick(m)) {
-      if (kSaverBox.Contains(m.x, m.y)) {
-        ScreenSaver(program);
-      } else if (kCanvas.Contains(m.x, m.y)) {
-        CanvasFill(program, m.x, m.y);
-      } else if (kSwatchPanel.Contains(m.x, m.y)) {
-        SelectSwatch(program);
-      } else if (kQuit.Contains(m.x, m.y)) {
-        Ask(program, " EXIT PROGRAM ", 12);
-        if (ConfirmDialog(program) == Answer::kNo) return State::kArrowDraw;
-        PressButton(program, kQuitButton);
-        return State::kClosing;
-      } else if (kNewPicture.Contains(m.x, m.y)) {
-        Ask(program, " New  Picture ", 10);
-        if (ConfirmDialog(program) == Answer::kNo) return State::kArrowDraw;
-        program.mouse.MouseHide();
-        PressButton(program, kNewPictureButton);
-        ShowChooser(program);
-        program.mouse.MouseShow();
-        program.arrow_draw_flag = 0;
-        return State::kChooser;
-      }
+      if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m, CanvasReady(program, m))) return *next;
     }
     TimerUpdate(program);
   }

@@ -1,7 +1,7 @@
 // The program itself: start-up, then the main loop's states until the closing screen.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace chromalo {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/circle.h"
 #include "surface/commands.h"
 #include "surface/fill.h"

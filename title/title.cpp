@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "input/keyboard.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/clock.h"
 #include "surface/shapes.h"
 #include "title/logo.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "shell/program.h"
-#include "surface/platform/platform.h"
+#include "program/program.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

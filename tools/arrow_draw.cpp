@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "input/keyboard.h"
-#include "shell/furniture.h"
-#include "shell/program.h"
+#include "program/text_grid.h"
+#include "program/program.h"
 #include "surface/commands.h"
 #include "surface/fill.h"
 #include "surface/platform/key_buffer.h"
@@ -25,33 +25,29 @@ constexpr ArrowKey kArrowKeyTable[] = {
     {kScanHome, " H1"}, {kScanPgUp, " E1"}, {kScanEnd, " G1"},  {kScanPgDn, " F1"},
 };
 
-constexpr int kFrameTopLine = 28;
-
-// The pen is kept within these limits after every pass, inside the clip rectangle.
-constexpr int kLeft = 14, kRight = 498, kTop = 29, kBottom = 298;
-
 void KeepPenInside(DrawSurface& s) {
-  if (s.PenX() < kLeft) SetPoint(s, PointArg::At(kLeft, static_cast<int>(s.PenY())));
-  if (s.PenX() > kRight) SetPoint(s, PointArg::At(kRight, static_cast<int>(s.PenY())));
-  if (s.PenY() < kTop) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), kTop));
-  if (s.PenY() > kBottom) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), kBottom));
+  const HitRegion& limits = layout::kArrowDrawPenLimits;
+  if (s.PenX() < limits.x1) SetPoint(s, PointArg::At(limits.x1, static_cast<int>(s.PenY())));
+  if (s.PenX() > limits.x2) SetPoint(s, PointArg::At(limits.x2, static_cast<int>(s.PenY())));
+  if (s.PenY() < limits.y1) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), limits.y1));
+  if (s.PenY() > limits.y2) SetPoint(s, PointArg::At(static_cast<int>(s.PenX()), limits.y2));
 }
 
 }  // namespace
 
 void RunArrowDraw(Program& program) {
   DrawSurface& s = program.surface;
-  FillRegion(s, PointArg::At(2, 2), 1);  // the saver box vanishes into the background
+  // The saver box vanishes into the background.
+  FillRegion(s, PointArg::At(layout::kSaverBoxCorner1.x, layout::kSaverBoxCorner1.y), 1);
   const std::string extended(1, '\0');
   std::string stroke_prefix;
-  WriteAt(s, 40, 70, 14, "      ");
-  // The drawing is clipped to the canvas. The single-lined frame's top line lies on
-  // y 28 and is one pixel thick: a dark stroke or a colour-6 correction there would
-  // open it and let the next fill flood the screen, so the clip keeps off that line
-  // (it is colour 7 already, so light strokes over it would change nothing).
-  s.SetViewport(13, kFrameTopLine + 1, 499, 298);
-  WriteAt(s, 2, 6, 15, "       Select Starting Position      ");
-  WriteAt(s, 2, 43, 14, "     Arrow Draw  ");
+  WriteAt(s, layout::kTimerLabel, 14, "      ");
+  // The frame's top line is colour 7 already, so keeping the clip off it loses no
+  // light stroke.
+  const HitRegion& clip = layout::kArrowDrawClip;
+  s.SetViewport(clip.x1, clip.y1, clip.x2, clip.y2);
+  WriteAt(s, layout::kArrowDrawPrompt, 15, "       Select Starting Position      ");
+  WriteAt(s, layout::kArrowDrawBanner, 14, "     Arrow Draw  ");
 
   s.SetForegroundColour(7);
   program.mouse.MouseShow();
@@ -66,8 +62,8 @@ void RunArrowDraw(Program& program) {
   program.mouse.MouseHide();
   SetPoint(s, PointArg::At(m.x, m.y));
 
-  WriteAt(s, 2, 6, 13, " Quorvane              ");
-  WriteAt(s, 2, 29, 6, " Version 4.0  ");
+  WriteAt(s, layout::kMakerText);
+  WriteAt(s, layout::kVersionText);
   std::string stroke_colour = "7";
 
   std::string key;
@@ -90,10 +86,12 @@ void RunArrowDraw(Program& program) {
   }
 
   s.ResetViewport();
-  DrawBox(s, PointArg::At(2, 2), PointArg::At(20, 20), 7);
-  FillRegion(s, PointArg::At(3, 3), 0, 7);
-  WriteAt(s, 2, 2, 3, "S");
-  WriteAt(s, 2, 43, 14, " CHROMALO        ");
+  const layout::Point& a = layout::kSaverBoxCorner1;
+  const layout::Point& b = layout::kSaverBoxCorner2;
+  DrawBox(s, PointArg::At(a.x, a.y), PointArg::At(b.x, b.y), 7);
+  FillRegion(s, PointArg::At(layout::kSaverBoxInside.x, layout::kSaverBoxInside.y), 0, 7);
+  WriteAt(s, layout::kSaverLetter, 3, "S");
+  WriteAt(s, layout::kProductText);
 }
 
 }  // namespace chromalo

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "input/keyboard.h"
-#include "shell/dialog.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "surface/clock.h"
 #include "surface/shapes.h"
 
@@ -116,7 +115,7 @@ void ScreenSaver(Program& program) {
   }
   s.ResetPalette();
   s.CopyPage(1, 0);
-  program.mouse.MouseSetPosition(kParkingX, kParkingY);
+  program.mouse.MouseSetPosition(layout::kParkingPoint.x, layout::kParkingPoint.y);
   program.mouse.MouseShow();
 }
 

@@ -3,14 +3,17 @@
 #include <span>
 #include <vector>
 
-#include "input/hit_region.h"
-#include "shell/program.h"
 #include "surface/commands.h"
 #include "surface/shapes.h"
 
 namespace chromalo {
 
 namespace {
+
+using layout::CrayonX;
+using layout::CrayonY;
+using layout::kSwatchColumns;
+using layout::kSwatchRows;
 
 struct SwatchBytes {
   std::uint8_t bytes[16];
@@ -64,16 +67,6 @@ constexpr SwatchBytes kSwatchBytes[kSwatchRows * kSwatchColumns] = {
     {{0xFF, 0x9B, 0xC8, 0xFD}, 4},
 };
 
-// Fill points of the crayon bodies, by column and by row.
-constexpr int kFillX[kSwatchColumns] = {522, 537, 550, 566, 581, 596, 610};
-constexpr int kFillY[kSwatchRows] = {75, 114, 156, 192, 234, 276};
-
-// Click bands, both ends included.
-constexpr Band kColumnBands[kSwatchColumns] = {{517, 528}, {531, 543}, {545, 558}, {561, 573},
-                                               {576, 588}, {591, 603}, {606, 618}};
-constexpr Band kRowBands[kSwatchRows] = {{55, 90}, {95, 131}, {135, 170},
-                                         {175, 211}, {215, 251}, {255, 290}};
-
 }  // namespace
 
 SwatchTable BuildSwatchTiles() {
@@ -90,7 +83,7 @@ const TilePattern& Swatch(const SwatchTable& table, int row, int column) {
 
 void DrawSwatchOutlines(Program& program) {
   DrawSurface& s = program.surface;
-  for (int y = CrayonY(1); y < 290; y += 40) {
+  for (int y = CrayonY(1); y < layout::kCrayonOutlineEndY; y += CrayonY(2) - CrayonY(1)) {
     SetPoint(s, PointArg::At(CrayonX(1), y), 0);
     RunDrawCommands(s, "c7");
     RunDrawCommands(s, "          r4br4r4d24l12d4r12u31h5l2g5d28");
@@ -104,7 +97,7 @@ void PaintSwatches(Program& program) {
   program.mouse.MouseHide();
   for (int row = 1; row <= kSwatchRows; ++row) {
     for (int column = 1; column <= kSwatchColumns; ++column) {
-      FillPattern(program.surface, PointArg::At(kFillX[column - 1], kFillY[row - 1]),
+      FillPattern(program.surface, PointArg::At(layout::kCrayonFillX[column - 1], layout::kCrayonFillY[row - 1]),
                   Swatch(program.swatches, row, column), 7);
     }
   }
@@ -120,9 +113,9 @@ void SwatchMarker(Program& program, int row, int column) {
 void SelectSwatch(Program& program) {
   const MouseState m = program.mouse.MouseStatus();
   if (m.buttons != 1) return;
-  const int row = FindBand(kRowBands, m.y);
+  const int row = FindBand(layout::kCrayonRows, m.y);
   if (row == 0) return;
-  const int column = FindBand(kColumnBands, m.x);
+  const int column = FindBand(layout::kCrayonColumns, m.x);
   if (column == 0) return;
   program.current_tile = Swatch(program.swatches, row, column);
   program.mouse.MouseHide();

@@ -2,25 +2,14 @@
 // the current fill, and the canvas fill with it.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include <string_view>
 
-#include "surface/fill.h"
+#include "program/program.h"
 
 namespace chromalo {
 
-struct Program;
-
-inline constexpr int kSwatchRows = 6;
-inline constexpr int kSwatchColumns = 7;
-using SwatchTable = std::array<TilePattern, kSwatchRows * kSwatchColumns>;
-
 // The crayon outline, drawn from the crayon's origin.
 inline constexpr std::string_view kCrayonOutline = "r4br4r4d24l12d4r12u31h5l2g5d28";
-
-// Origin of crayon (row, column), both 1-based.
-constexpr int CrayonX(int column) { return 516 + 15 * (column - 1); }
-constexpr int CrayonY(int row) { return 62 + 40 * (row - 1); }
 
 SwatchTable BuildSwatchTiles();
 const TilePattern& Swatch(const SwatchTable& table, int row, int column);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "input/keyboard.h"
-#include "shell/furniture.h"
-#include "shell/program.h"
+#include "program/text_grid.h"
+#include "program/program.h"
 #include "surface/clock.h"
 
 namespace chromalo {
@@ -38,7 +38,7 @@ std::string WaitForKey(Program& program) {
 
 void WriteTimeAndNumber(DrawSurface& s, int value) {
   s.SetForegroundColour(14);
-  s.SetTextPosition(40, 69);
+  s.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   s.WriteText("Time", false);
   s.WriteNumber(value);
 }
@@ -74,15 +74,15 @@ int NumberValue(std::string_view text) {
 void TimerSetup(Program& program) {
   DrawSurface& s = program.surface;
   program.mouse.MouseHide();
-  s.SetTextPosition(40, 69);
+  s.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   s.WriteText(kEightBlanks);
-  WriteAt(s, 40, 69, 14, "Time");
+  WriteAt(s, layout::kTimerEntry, 14, "Time");
   const std::string first = WaitForKey(program);
   WriteTimeAndNumber(s, NumberValue(first));
   const std::string second = WaitForKey(program);
   program.timer_minutes = NumberValue(first + second);
   WriteTimeAndNumber(s, program.timer_minutes);
-  s.SetTextPosition(40, 69);
+  s.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   s.WriteText(kEightBlanks);
   // 0, a negative entry and more than 45 minutes mean no countdown.
   const bool counting = program.timer_minutes > 0 && program.timer_minutes <= kLongestCountdown;
@@ -100,12 +100,12 @@ void ArmTimer(Program& program) {
 void TimerUpdate(Program& program) {
   DrawSurface& s = program.surface;
   if (program.timer_flag == "Timer") {
-    WriteAt(s, 40, 70, 13, " Timer ");
+    WriteAt(s, layout::kTimerLabel, 13, " Timer ");
     return;
   }
   const int minutes_left = program.timer_target - program.timer_last_minute;
   s.SetForegroundColour(13);
-  s.SetTextPosition(40, 71);
+  s.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
   s.WriteNumber(minutes_left);
   program.timer_last_minute = MinuteCount(program);
   // At 0 or below: a pass may have missed the minute the count reached 0.
@@ -119,10 +119,10 @@ void TimerAlarm(Program& program) {
     if (elapsed < 0) elapsed += kSecondsPerDay;  // midnight passed
     if (elapsed >= kAlarmSeconds) break;
     program.sound.PlaySoundString(program.platform, kAlarmTune);
-    WriteAt(program.surface, 40, 69, 10, "Times Up");
+    WriteAt(program.surface, layout::kTimerEntry, 10, "Times Up");
   }
   ArmTimer(program);
-  program.surface.SetTextPosition(40, 69);
+  program.surface.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   program.surface.WriteText(kEightBlanks);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

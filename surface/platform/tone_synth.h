@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "surface/draw_surface.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 #include "surface/platform/sdl/sdl_platform.h"
 
 namespace chromalo {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 
 namespace chromalo {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/fill.h"
 #include "surface/shapes.h"
 #include "tests/support/pixels.h"

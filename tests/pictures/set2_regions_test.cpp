@@ -8,7 +8,7 @@
 #include <string>
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/commands.h"
 #include "tests/support/pixels.h"
 #include "tests/support/regions.h"

@@ -9,6 +9,9 @@
 namespace chromalo {
 namespace {
 
+using layout::CrayonX;
+using layout::CrayonY;
+
 using testing::CompareWithGolden;
 using testing::Session;
 

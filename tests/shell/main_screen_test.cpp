@@ -3,21 +3,30 @@
 #include <gtest/gtest.h>
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 
 namespace chromalo {
 namespace {
 
+using layout::CrayonX;
+using layout::CrayonY;
+
 using testing::Session;
 using testing::ShowsText;
 
 // Pointer positions of the bottom bar, the canvas and the dialog.
-constexpr int kBarChooserY = 312;  // reachable only in the chooser's band
-constexpr int kBarY = 319;         // in both bands
-constexpr int kQuitX = 40, kClearX = 170, kNewX = 280, kPageX = 470;
-constexpr int kYesX = 200, kNoX = 290, kAnswerY = 200;
+constexpr int Middle(int low, int high) { return (low + high) / 2; }
+constexpr int kBarChooserY = layout::kQuitPlace.chooser_hit.y1 + 3;  // reachable only in the chooser's band
+constexpr int kBarY = layout::kQuitPlace.hit.y1 + 2;                 // in both bands
+static_assert(kBarY <= layout::kQuitPlace.chooser_hit.y2 && kBarChooserY < layout::kQuitPlace.hit.y1);
+constexpr int kQuitX = Middle(layout::kQuitPlace.hit.x1, layout::kQuitPlace.hit.x2);
+constexpr int kClearX = Middle(layout::kClearPlace.hit.x1, layout::kClearPlace.hit.x2);
+constexpr int kNewX = Middle(layout::kNewPicturePlace.hit.x1, layout::kNewPicturePlace.hit.x2);
+constexpr int kPageX = Middle(layout::kPagePlace.hit.x1, layout::kPagePlace.hit.x2);
+constexpr int kYesX = Middle(layout::kYes.x1, layout::kYes.x2), kNoX = Middle(layout::kNo.x1, layout::kNo.x2);
+constexpr int kAnswerY = Middle(layout::kYes.y1, layout::kYes.y2);
 
 // A canvas point of set 1 picture 4 in the big region above the road, and one in the sky.
 constexpr int kFillX = 450, kFillY = 280;

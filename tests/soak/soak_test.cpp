@@ -32,7 +32,7 @@
 #endif
 
 #include "pictures/picture_sets.h"
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/commands.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/shapes.h"
@@ -60,55 +60,58 @@ struct Rect {
   bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-constexpr Rect kSaverBox{4, 3, 20, 20};
-constexpr Rect kCanvas{16, 29, 499, 300};
-constexpr Rect kSwatchPanel{509, 29, 628, 300};
-constexpr Rect kChooserQuit{18, 309, 62, 320};
-constexpr Rect kQuit{18, 317, 62, 332};
-constexpr Rect kClear{149, 317, 194, 332};
-constexpr Rect kNewPicture{228, 317, 343, 332};
-constexpr Rect kPage{437, 309, 503, 320};
-constexpr Rect kTimerBox{540, 309, 620, 320};
-constexpr Rect kYes{172, 188, 239, 215};
-constexpr Rect kNo{260, 188, 326, 215};
-// The canvas frame's cells (rows 4..38, columns 2..63): pictures, chooser pages and
-// the dialog all stay inside.
-constexpr Rect kCanvasCells{8, 24, 503, 303};
-// Row 40, columns 69..76, where the timer writes; row 41, columns 57..62, the page label.
-constexpr Rect kTimerText{544, 312, 615, 319};
-constexpr Rect kPageLabel{448, 320, 495, 327};
-// Arrow Draw's clip rectangle and the limits of its pen.
-constexpr Rect kArrowViewport{13, 28, 499, 298};
-constexpr Rect kArrowLimits{14, 29, 498, 298};
+constexpr Rect R(const HitRegion& h) { return {h.x1, h.y1, h.x2, h.y2}; }
+// The pixels of a block of text cells.
+constexpr Rect Cells(int top, int bottom, int left, int right) {
+  return {8 * (left - 1), 8 * (top - 1), 8 * right - 1, 8 * bottom - 1};
+}
+
+constexpr Rect kSaverBox = R(layout::kSaverBox);
+constexpr Rect kCanvas = R(layout::kCanvas);
+constexpr Rect kSwatchPanel = R(layout::kSwatchPanel);
+constexpr Rect kChooserQuit = R(layout::kQuitPlace.chooser_hit);
+constexpr Rect kQuit = R(layout::kQuitPlace.hit);
+constexpr Rect kClear = R(layout::kClearPlace.hit);
+constexpr Rect kNewPicture = R(layout::kNewPicturePlace.hit);
+constexpr Rect kPage = R(layout::kPagePlace.chooser_hit);
+constexpr Rect kTimerBox = R(layout::kTimerBox);
+constexpr Rect kYes = R(layout::kYes);
+constexpr Rect kNo = R(layout::kNo);
+// The canvas frame's cells: pictures, chooser pages and the dialog all stay inside.
+constexpr Rect kCanvasCells =
+    Cells(layout::kCanvasCells.top, layout::kCanvasCells.bottom, layout::kCanvasCells.left, layout::kCanvasCells.right);
+// The eight cells where the timer writes, and the six of the page label.
+constexpr Rect kTimerText =
+    Cells(layout::kTimerEntry.row, layout::kTimerEntry.row, layout::kTimerEntry.column, layout::kTimerEntry.column + 7);
+constexpr Rect kPageLabel =
+    Cells(layout::kPageLabel.row, layout::kPageLabel.row, layout::kPageLabel.column, layout::kPageLabel.column + 5);
+// Arrow Draw's clip with the frame's top line above it, and the limits of its pen.
+constexpr Rect kArrowViewport{layout::kArrowDrawClip.x1, layout::kArrowDrawClip.y1 - 1, layout::kArrowDrawClip.x2,
+                              layout::kArrowDrawClip.y2};
+constexpr Rect kArrowLimits = R(layout::kArrowDrawPenLimits);
 // The bottom bar's buttons, each with its shadow and bevel.
 constexpr Rect kButtonLooks[] = {
     {8, 304, 80, 340}, {140, 304, 210, 340}, {228, 304, 356, 340}, {432, 304, 510, 340}};
 enum Button { kQuitButton, kClearButton, kNewButton, kPageButton };
 
 constexpr int kPointerMaxX = 632, kPointerMaxY = 320;
-constexpr int kParkX = 380, kParkY = 308;
-
-struct Band {
-  int low, high;
-};
-constexpr Band kCellRows[] = {{53, 117}, {132, 197}, {212, 276}};
-constexpr Band kCellColumns[] = {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}};
-constexpr Band kCrayonColumns[] = {{517, 528}, {531, 543}, {545, 558}, {561, 573},
-                                   {576, 588}, {591, 603}, {606, 618}};
-constexpr Band kCrayonRows[] = {{55, 90}, {95, 131}, {135, 170}, {175, 211}, {215, 251}, {255, 290}};
+constexpr int kParkX = layout::kParkingPoint.x, kParkY = layout::kParkingPoint.y;
 
 template <std::size_t N>
 int BandAt(const Band (&bands)[N], int v) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (v >= bands[i].low && v <= bands[i].high) return static_cast<int>(i) + 1;
-  }
-  return 0;
+  return FindBand(bands, v);
 }
 
-int CellAt(int x, int y) {
-  const int row = BandAt(kCellRows, y), column = BandAt(kCellColumns, x);
-  return row && column ? 5 * (row - 1) + column : 0;
-}
+int CellAt(int x, int y) { return layout::CellAt(x, y); }
+
+using layout::kCellColumns;
+using layout::kCellRows;
+using layout::kCrayonColumns;
+using layout::kCrayonRows;
+using layout::kSwatchColumns;
+using layout::kSwatchRows;
+using layout::CrayonX;
+using layout::CrayonY;
 
 enum class Region { kNone, kSaver, kCanvas, kPanel, kQuit, kClear, kNew, kPage, kTimer };
 

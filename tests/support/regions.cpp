@@ -1,6 +1,6 @@
 #include "tests/support/regions.h"
 
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 #include "surface/fill.h"
 
 namespace chromalo::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.h"
+#include "program/program.h"
 #include "surface/platform/headless/headless_platform.h"
 
 namespace chromalo::testing {

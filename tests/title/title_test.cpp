@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "shell/furniture.h"
-#include "shell/program.h"
+#include "program/text_grid.h"
+#include "program/program.h"
 #include "surface/platform/headless/headless_platform.h"
 #include "surface/shapes.h"
 #include "title/logo.h"

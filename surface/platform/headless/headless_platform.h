@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "surface/platform/key_buffer.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

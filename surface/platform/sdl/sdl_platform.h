@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

@@ -14,7 +14,7 @@
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/platform/presentation.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 

@@ -14,13 +14,13 @@
 #include <string_view>
 
 #include "shell/closing.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/platform/headless/headless_platform.h"
 #include "surface/platform/headless/script.h"
 #include "surface/platform/headless/wav_writer.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 
 #ifdef CHROMALO_WITH_SDL
 #include "surface/platform/sdl/sdl_platform.h"

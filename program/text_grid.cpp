@@ -1,4 +1,4 @@
-#include "shell/furniture.h"
+#include "program/text_grid.h"
 
 #include <string>
 
@@ -21,6 +21,14 @@ void WriteAt(DrawSurface& surface, int row, int column, int colour, std::string_
   surface.WriteText(text, true);
 }
 
+void WriteAt(DrawSurface& surface, const layout::Cell& at, int colour, std::string_view text) {
+  WriteAt(surface, at.row, at.column, colour, text);
+}
+
+void WriteAt(DrawSurface& surface, const layout::PlacedText& text) {
+  WriteAt(surface, text.at, text.colour, text.text);
+}
+
 void TextFrame(DrawSurface& surface, int top, int bottom, int left, int width, int colour, int style) {
   const FrameChars& c = style == kDoubleLine ? kDouble : kSingle;
   std::string edge(static_cast<std::size_t>(width) + 2, c.horizontal);
@@ -35,25 +43,29 @@ void TextFrame(DrawSurface& surface, int top, int bottom, int left, int width, i
   for (int row = top + 1; row < bottom; ++row) WriteAt(surface, row, left + width + 1, colour, vertical);
 }
 
-void BlankCells(DrawSurface& surface, int top, int bottom, int left, int right) {
-  const std::string blanks(static_cast<std::size_t>(right - left + 1), '\0');
-  for (int row = top; row <= bottom; ++row) WriteAt(surface, row, left, surface.foreground_colour, blanks);
+void TextFrame(DrawSurface& surface, const layout::Frame& frame, int colour, int style) {
+  TextFrame(surface, frame.top, frame.bottom, frame.left, frame.width, colour, style);
+}
+
+void BlankCells(DrawSurface& surface, const layout::CellBlock& block) {
+  const std::string blanks(static_cast<std::size_t>(block.right - block.left + 1), '\0');
+  for (int row = block.top; row <= block.bottom; ++row) {
+    WriteAt(surface, row, block.left, surface.foreground_colour, blanks);
+  }
 }
 
 void ClearCanvas(DrawSurface& surface) {
-  BlankCells(surface, 4, 38, 2, 63);
-  TextFrame(surface, 4, 38, 2, 60, 7, kDoubleLine);
+  BlankCells(surface, layout::kCanvasCells);
+  TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
 }
 
 void DrawGridRow(DrawSurface& surface, int top, int bottom) {
-  for (int left : {6, 17, 28, 39, 50}) TextFrame(surface, top, bottom, left, 8, 4, kSingleLine);
+  for (int left : layout::kGridColumns) TextFrame(surface, top, bottom, left, layout::kGridFrameWidth, 4, kSingleLine);
 }
 
 void DrawChooserGrid(DrawSurface& surface) {
-  TextFrame(surface, 4, 38, 2, 60, 7, kDoubleLine);
-  DrawGridRow(surface, 7, 15);
-  DrawGridRow(surface, 17, 25);
-  DrawGridRow(surface, 27, 35);
+  TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
+  for (const layout::GridRow& row : layout::kGridRows) DrawGridRow(surface, row.top, row.bottom);
 }
 
 }  // namespace chromalo

@@ -2,18 +2,22 @@
 // values that start-up sets. A test makes a fresh Program without a new process.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "input/mouse.h"
+#include "program/layout.h"
 #include "surface/draw_surface.h"
 #include "surface/fill.h"
-#include "surface/platform/platform.h"
+#include "surface/platform.h"
 #include "surface/random.h"
 #include "surface/sound.h"
-#include "tools/swatches.h"
 
 namespace chromalo {
+
+// The 42 fill swatches in row order.
+using SwatchTable = std::array<TilePattern, layout::kSwatchRows * layout::kSwatchColumns>;
 
 struct Program {
   explicit Program(Platform& p) : platform(p), mouse(p) { platform.Attach(surface); }

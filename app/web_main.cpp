@@ -7,7 +7,7 @@
 #include <string>
 
 #include "packaging/logo_icon.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/platform/web/web_platform.h"
