@@ -62,7 +62,7 @@ void PressDelay(Program& program) {
   for (;;) {
     const float t = ClockSeconds(program.platform);
     if (t >= t0 + kPressDelaySeconds) return;
-    if (t < t0 && t + 86400.0f >= t0 + kPressDelaySeconds) return;
+    if (t < t0 && t + static_cast<float>(kSecondsPerDay) >= t0 + kPressDelaySeconds) return;
   }
 }
 

@@ -10,6 +10,14 @@ float ClockSeconds(const TimeOfDay& t) {
   return static_cast<float>(whole) + static_cast<float>(t.hundredths) / 100.0f;
 }
 
+int DayHundredths(const TimeOfDay& t) {
+  return ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
+}
+
+int HundredthsFrom(int from, int to) {
+  return ((to - from) % kHundredthsPerDay + kHundredthsPerDay) % kHundredthsPerDay;
+}
+
 std::string ClockText(const TimeOfDay& t) {
   int h = t.hours, m = t.minutes, s = t.seconds;
   if (t.hundredths >= 50) {
@@ -30,6 +38,11 @@ std::string ClockText(const TimeOfDay& t) {
 int ClockMinute(Platform& p) {
   const std::string text = ClockText(p.ReadClock());
   return (text[3] - '0') * 10 + (text[4] - '0');
+}
+
+int ClockMinuteOfDay(Platform& p) {
+  const std::string text = ClockText(p.ReadClock());
+  return ((text[0] - '0') * 10 + (text[1] - '0')) * 60 + (text[3] - '0') * 10 + (text[4] - '0');
 }
 
 int ClockSecond(Platform& p) {

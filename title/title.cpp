@@ -47,18 +47,13 @@ constexpr int kLetterColours = 13;
 constexpr int kWipeLastRow = 41;
 constexpr char kFullBlock = static_cast<char>(219);
 
-constexpr int kDayHundredths = 24 * 60 * 60 * 100;
-
-int DayHundredths(const TimeOfDay& t) {
-  return ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
-}
 
 // Reads the clock until `hundredths` have passed since `start` (hundredths of the
 // day, wrapping at midnight). Reads no keys, so typed keys stay in the buffer.
 void HoldUntil(Platform& platform, int start, int hundredths) {
   for (;;) {
     const int now = DayHundredths(platform.ReadClock());
-    const int passed = ((now - start) % kDayHundredths + kDayHundredths) % kDayHundredths;
+    const int passed = HundredthsFrom(start, now);
     if (passed >= hundredths) return;
   }
 }

@@ -49,10 +49,7 @@ class StepPacer {
   }
 
  private:
-  int Hundredth() {
-    const TimeOfDay t = platform_.ReadClock();
-    return ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
-  }
+  int Hundredth() { return DayHundredths(platform_.ReadClock()); }
   Platform& platform_;
   int hundredth_ = -1;
   int steps_ = 0;

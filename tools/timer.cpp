@@ -14,16 +14,13 @@ namespace {
 
 constexpr int kLongestCountdown = 45;
 constexpr float kAlarmSeconds = 3.0f;
-constexpr float kSecondsPerDay = 86400.0f;
 constexpr std::string_view kAlarmTune = "T100 o3 L6 fc";
 constexpr std::string_view kEightBlanks = "        ";
 
 // The clock's minute as a count that keeps growing across the full hour and across
 // midnight, so that a countdown falls by one at every change of the clock's minute.
 int MinuteCount(Program& program) {
-  const std::string text = ClockText(program.platform);
-  const int minute_of_day = ((text[0] - '0') * 10 + (text[1] - '0')) * 60 +
-                            (text[3] - '0') * 10 + (text[4] - '0');
+  const int minute_of_day = ClockMinuteOfDay(program.platform);
   if (minute_of_day < program.timer_day_minute) program.timer_day_base += 24 * 60;
   program.timer_day_minute = minute_of_day;
   return program.timer_day_base + minute_of_day;
@@ -116,7 +113,7 @@ void TimerAlarm(Program& program) {
   const float t0 = ClockSeconds(program.platform);
   for (;;) {
     float elapsed = ClockSeconds(program.platform) - t0;
-    if (elapsed < 0) elapsed += kSecondsPerDay;  // midnight passed
+    if (elapsed < 0) elapsed += static_cast<float>(kSecondsPerDay);  // midnight passed
     if (elapsed >= kAlarmSeconds) break;
     program.sound.PlaySoundString(program.platform, kAlarmTune);
     WriteAt(program.surface, layout::kTimerEntry, 10, "Times Up");

@@ -6,6 +6,8 @@
 #include <deque>
 #include <string>
 
+#include "surface/platform/scan_codes.h"
+
 namespace chromalo {
 
 class KeyBuffer {
@@ -31,10 +33,5 @@ class KeyBuffer {
  private:
   std::deque<std::string> keys_;
 };
-
-// The key text of an extended key: code 0 followed by its scan code.
-inline std::string ExtendedKey(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
 
 }  // namespace chromalo

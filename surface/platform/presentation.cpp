@@ -1,5 +1,5 @@
-// The pointer composition, letterbox geometry and screenshot scaling of the desktop
-// window.
+// The pointer composition, letterbox geometry and screenshot scaling shared by the
+// desktop window and the browser page.
 #include "surface/platform/presentation.h"
 
 #include <algorithm>

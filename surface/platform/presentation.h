@@ -1,7 +1,7 @@
-// What the desktop window shows, computed without the window system: the pointer
-// composed over the shown page, the letterbox that keeps the display's 4:3 shape,
-// the mapping from window points to surface pixels, and the nearest-neighbour
-// enlargement used for screenshots.
+// What the window backends show (the desktop window and the browser page), computed
+// without the window system: the pointer composed over the shown page, the letterbox
+// that keeps the display's 4:3 shape, the mapping from window points to surface
+// pixels, and the nearest-neighbour enlargement used for screenshots.
 #pragma once
 
 #include <array>

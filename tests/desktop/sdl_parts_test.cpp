@@ -12,6 +12,7 @@
 #include "surface/platform/presentation.h"
 #include "surface/platform/sdl/screenshot.h"
 #include "surface/platform/tone_synth.h"
+#include "tests/support/temp_folder.h"
 
 namespace chromalo {
 namespace {
@@ -244,13 +245,10 @@ TEST(Tones, AdjacentEntriesOfOneFrequencyDoNotDip) {
   EXPECT_NEAR(around, o.amplitude, 0.05f);
 }
 
-class ScreenshotFolder : public ::testing::Test {
+class ScreenshotFolder : public chromalo::testing::TempFolderTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("chromalo-shot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+    TempFolderTest::SetUp();
     std::filesystem::create_directories(dir_ / "home");
     for (const char* name : {"XDG_PICTURES_DIR", "XDG_CONFIG_HOME", "HOME"}) {
       const char* v = std::getenv(name);
@@ -264,9 +262,8 @@ class ScreenshotFolder : public ::testing::Test {
     for (const auto& [name, value] : saved_) {
       if (value) ::setenv(name.c_str(), value->c_str(), 1); else ::unsetenv(name.c_str());
     }
-    std::filesystem::remove_all(dir_);
+    TempFolderTest::TearDown();
   }
-  std::filesystem::path dir_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 

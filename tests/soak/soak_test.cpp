@@ -132,16 +132,17 @@ Region RegionAt(bool chooser, int x, int y) {
 struct ArrowMove {
   int scan, dx, dy;
 };
-constexpr ArrowMove kArrowMoves[] = {{72, 0, -1},  {80, 0, 1},  {75, -1, 0}, {77, 1, 0},
-                                     {71, -1, -1}, {73, 1, -1}, {79, -1, 1}, {81, 1, 1}};
+constexpr ArrowMove kArrowMoves[] = {{kScanUp, 0, -1},    {kScanDown, 0, 1},  {kScanLeft, -1, 0},
+                                     {kScanRight, 1, 0},  {kScanHome, -1, -1}, {kScanPgUp, 1, -1},
+                                     {kScanEnd, -1, 1},   {kScanPgDn, 1, 1}};
 
 const std::vector<std::string>& AnyKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> k = {"0", "1", "2", "3", "4", "5", "6",  "7", "8", "9",    "A", "B",
                                   "E", "Q", "q", "X", "Z", " ", "\r", "-", ".", "\x1b", "+"};
     for (const ArrowMove& m : kArrowMoves) k.push_back(ExtendedKey(m.scan));
-    k.push_back(ExtendedKey(59));  // F1
-    k.push_back(ExtendedKey(83));  // Delete
+    k.push_back(ExtendedKey(kScanF1));
+    k.push_back(ExtendedKey(kScanDelete));
     return k;
   }();
   return keys;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "shell/run.h"
+#include "surface/clock.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/png_writer.h"
 
@@ -102,9 +103,8 @@ void Session::OnPoll() {
       if (wait_until_ < 0) {
         double seconds = step.seconds;
         if (step.kind == Step::Kind::kUntil) {
-          const TimeOfDay t = platform_.Now();
-          const double now = (t.hours * 60 + t.minutes) * 60 + t.seconds + t.hundredths / 100.0;
-          seconds = std::fmod(step.seconds - now + 86400.0, 86400.0);
+          const double now = DayHundredths(platform_.Now()) / 100.0;
+          seconds = std::fmod(step.seconds - now + kSecondsPerDay, kSecondsPerDay);
         }
         wait_until_ = platform_.elapsed_micros() + static_cast<std::int64_t>(seconds * 1e6);
       }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace chromalo {
 namespace {
 
@@ -53,14 +55,13 @@ std::vector<Note> Notes(const std::vector<std::int16_t>& samples, int rate) {
   return notes;
 }
 
-TEST(AlarmSound, TwoNotesOf699And523HertzForAboutThreeSeconds) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "chromalo-alarm-test";
-  fs::create_directories(dir);
-  const std::string script = (dir / "alarm.txt").string(), wav = (dir / "alarm.wav").string();
+using AlarmSound = testing::TempFolderTest;
+
+TEST_F(AlarmSound, TwoNotesOf699And523HertzForAboutThreeSeconds) {
+  const std::string script = Path("alarm.txt"), wav = Path("alarm.wav");
   // Past the title, a one-minute countdown set at 10:00:30; it sounds at 10:00:59.5.
   std::ofstream(script) << "wait 15\nkey space\nwait 15\nclick 580 312\nwait 0.2\ntype 1\nkey enter\n"
-                           "wait 35\nscreenshot " << (dir / "after.png").string() << "\n";
+                           "wait 35\nscreenshot " << Path("after.png") << "\n";
   const std::string command = std::string("'") + CHROMALO_BINARY + "' --headless --script '" + script +
                               "' --start-time 10:00:00.00 --wav '" + wav + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "surface/clock.h"
+
 namespace chromalo {
 
 namespace {
@@ -15,7 +17,8 @@ constexpr std::int64_t kTickMicrosNumerator = 102400000;
 constexpr std::int64_t kTickMicrosDenominator = 59659;
 static_assert(1193180.0 / 2048.0 == kSoundTicksPerSecond);
 
-constexpr std::int64_t kMicrosPerDay = 24LL * 60 * 60 * 1000000;
+constexpr std::int64_t kMicrosPerHundredth = 10000;
+constexpr std::int64_t kMicrosPerDay = kHundredthsPerDay * kMicrosPerHundredth;
 
 }  // namespace
 
@@ -26,9 +29,7 @@ std::int64_t InstantMicros(const VirtualInstant& instant) {
 
 HeadlessPlatform::HeadlessPlatform(const Options& options) : options_(options) {
   const TimeOfDay& t = options.start;
-  const std::int64_t seconds = (static_cast<std::int64_t>(t.hours) * 60 + t.minutes) * 60 + t.seconds;
-  start_micros_ = ((seconds * 1000000 + t.hundredths * 10000) % kMicrosPerDay + kMicrosPerDay) %
-                  kMicrosPerDay;
+  start_micros_ = (DayHundredths(t) * kMicrosPerHundredth % kMicrosPerDay + kMicrosPerDay) % kMicrosPerDay;
   mouse_.x = (window_x1_ + window_x2_ + 1) / 2;
   mouse_.y = (window_y1_ + window_y2_ + 1) / 2;
 }

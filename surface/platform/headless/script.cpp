@@ -81,11 +81,8 @@ std::optional<std::string> KeyText(std::string_view word) {
   if (code >= 0 && pos == word.size()) return std::string(1, static_cast<char>(code));
   std::string name(word);
   for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  static const std::pair<std::string_view, int> kExtended[] = {
-      {"home", 71}, {"up", 72},  {"pgup", 73},  {"left", 75},
-      {"right", 77}, {"end", 79}, {"down", 80}, {"pgdn", 81}};
-  for (const auto& [key, scan] : kExtended) {
-    if (name == key) return ExtendedKey(scan);
+  for (const ExtendedKeyName& k : kExtendedKeyNames) {
+    if (name == k.script_name) return ExtendedKey(k.scan);
   }
   static const std::pair<std::string_view, char> kPlain[] = {
       {"space", ' '}, {"enter", 13}, {"esc", 27}, {"backspace", 8}};

@@ -46,10 +46,6 @@ constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
 constexpr auto kFinishTimeout = std::chrono::seconds(3);
 
-// Scan codes of the keys that give a two-byte key text.
-constexpr int kScanF1 = 59, kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75,
-              kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81,
-              kScanInsert = 82, kScanDelete = 83;
 
 // The key text of a key that SDL reports only as a key press ("" for keys that come
 // as text input or give nothing).
@@ -73,7 +69,7 @@ std::string KeyTextOf(const SDL_Keysym& key) {
     case SDLK_DELETE: return ExtendedKey(kScanDelete);
     default: break;
   }
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return ExtendedKey(kScanF1 + (key.sym - SDLK_F1));
+  if (key.sym >= SDLK_F1 && key.sym < SDLK_F1 + kFunctionKeyCount) return ExtendedKey(kScanF1 + (key.sym - SDLK_F1));
   // The keypad without Num Lock acts as the cursor block; with it, digits come as text.
   if (!num_lock) {
     switch (key.sym) {

@@ -10,14 +10,8 @@ namespace chromalo {
 
 namespace {
 
-constexpr int kScanF1 = 59;
-
-// Keys that give one control character or an extended key text; the numeric keypad
-// without Num Lock reports these same names.
-constexpr std::array<std::pair<std::string_view, int>, 10> kExtendedKeys{{
-    {"Home", 71}, {"ArrowUp", 72}, {"PageUp", 73}, {"ArrowLeft", 75}, {"ArrowRight", 77},
-    {"End", 79}, {"ArrowDown", 80}, {"PageDown", 81}, {"Insert", 82}, {"Delete", 83},
-}};
+// Keys that give one control character; the numeric keypad without Num Lock reports
+// the extended keys' own names.
 constexpr std::array<std::pair<std::string_view, char>, 4> kControlKeys{{
     {"Enter", '\r'}, {"Backspace", '\b'}, {"Escape", '\x1b'}, {"Tab", '\t'},
 }};
@@ -28,8 +22,8 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 std::string WebKeyText(const WebKeyEvent& event) {
   const std::string_view key = event.key;
-  for (const auto& [name, scan] : kExtendedKeys) {
-    if (key == name) return ExtendedKey(scan);
+  for (const ExtendedKeyName& k : kExtendedKeyNames) {
+    if (key == k.browser_name) return ExtendedKey(k.scan);
   }
   for (const auto& [name, ch] : kControlKeys) {
     if (key == name) return std::string(1, ch);
@@ -40,7 +34,7 @@ std::string WebKeyText(const WebKeyEvent& event) {
       if (c < '0' || c > '9') return {};
       n = n * 10 + (c - '0');
     }
-    return n >= 1 && n <= 10 ? ExtendedKey(kScanF1 + n - 1) : std::string();
+    return n >= 1 && n <= kFunctionKeyCount ? ExtendedKey(kScanF1 + n - 1) : std::string();
   }
   // Only plain ASCII characters have a key text.
   if (key.size() != 1) return {};

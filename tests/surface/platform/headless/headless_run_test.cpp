@@ -11,23 +11,13 @@
 #include <vector>
 
 #include "surface/png_writer.h"
+#include "tests/support/temp_folder.h"
 
 namespace chromalo {
 namespace {
 
-class HeadlessRun : public ::testing::Test {
+class HeadlessRun : public testing::TempFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("chromalo_headless_run_") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
   void WriteScript(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name)) << text;
   }

@@ -13,6 +13,7 @@
 
 #include "surface/platform/key_buffer.h"
 #include "surface/png_writer.h"
+#include "tests/support/temp_folder.h"
 
 namespace chromalo {
 
@@ -272,19 +273,7 @@ TEST(ScriptRunner, AnEmptyScriptEndsTheProgramAtItsFirstPollPoint) {
   EXPECT_TRUE(program.samples.empty());
 }
 
-class ScriptFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("chromalo_script_test_") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::filesystem::path dir_;
-};
+using ScriptFiles = testing::TempFolderTest;
 
 TEST_F(ScriptFiles, ScreenshotWritesPageZeroAsColourNumbers) {
   HeadlessPlatform platform;
