@@ -49,6 +49,13 @@ inline constexpr CellBlock kCanvasCells{4, 38, 2, 63};    // blanked by a canvas
 inline constexpr CellBlock kArrowDrawCells{4, 37, 2, 63};  // blanked for Arrow Draw
 inline constexpr HitRegion kCanvas{16, 499, 29, 300};
 
+// The pixels of a block of text cells.
+constexpr HitRegion CellPixels(const CellBlock& b) {
+  return {8 * (b.left - 1), 8 * b.right - 1, 8 * (b.top - 1), 8 * b.bottom - 1};
+}
+// Everything a picture, a drawing or a fill can change: the canvas cells.
+inline constexpr HitRegion kCanvasPixels = CellPixels(kCanvasCells);
+
 // ---- The frames around the canvas ------------------------------------------------
 inline constexpr Frame kSwatchFrame{6, 38, 64, 14};
 inline constexpr Frame kTimerFrame{39, 41, 68, 9};

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "input/mouse.h"
+#include "program/canvas_history.h"
 #include "program/layout.h"
 #include "surface/draw_surface.h"
 #include "surface/fill.h"
@@ -15,6 +17,11 @@
 #include "surface/sound.h"
 
 namespace chromalo {
+
+// The key of a picture's undo history and kept work: its chooser page and cell.
+constexpr int HistoryKey(int page, int picture) { return page * 100 + picture; }
+// Arrow Draw drawings are numbered from here.
+inline constexpr int kFirstDrawingKey = 1000;
 
 // The 42 fill swatches in row order.
 using SwatchTable = std::array<TilePattern, layout::kSwatchRows * layout::kSwatchColumns>;
@@ -51,6 +58,18 @@ struct Program {
   // passed since start-up, so that minute counts keep growing across midnight.
   int timer_day_minute = 0;
   int timer_day_base = 0;
+
+  // What the program adds to the colouring book as it was first made; each can be
+  // switched off, and with all off it behaves exactly as it did.
+  struct Features {
+    bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
+  } features;
+  // Undo histories, kept while the program runs: one per picture (see HistoryKey)
+  // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
+  // the colouring or the Arrow Draw loop has it, else null.
+  std::map<int, CanvasHistory> histories;
+  CanvasHistory* canvas_history = nullptr;
+  int drawings_started = 0;
 
   // Confirmation dialog inputs.
   std::string dialog_title;

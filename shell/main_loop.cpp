@@ -54,6 +54,62 @@ bool CanvasReady(Program& program, const MouseState& m) {
   return !program.await_release;
 }
 
+// ---- Undo and redo.
+// While the colouring or the Arrow Draw loop runs, it takes the undo keys from the
+// platform; whatever leaves the loop's own work (a dialog, the saver, another state)
+// hands them back first, so that everywhere else they are typed keys as always. One
+// step is one press of the button on the canvas, however many regions it fills.
+
+constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
+
+// The history that the shown picture starts with: a fresh one, since the picture is
+// drawn afresh.
+void OpenHistory(Program& program, int key) {
+  if (!program.features.undo) return;
+  program.canvas_history = &(program.histories[key] = CanvasHistory{});
+}
+
+void CloseHistory(Program& program) {
+  if (!program.canvas_history) return;
+  program.canvas_history->Commit(program.surface);
+  program.canvas_history = nullptr;
+}
+
+void TakeUndoKeys(Program& program) {
+  if (program.canvas_history) program.platform.TakeCommandKeys(kUndoKeys);
+}
+
+// Ends the step in progress and hands the undo keys back.
+void LeaveCanvasWork(Program& program) {
+  if (!program.canvas_history) return;
+  program.canvas_history->Commit(program.surface);
+  program.platform.TakeCommandKeys(0);
+}
+
+void BeginStep(Program& program) {
+  if (program.canvas_history) program.canvas_history->Begin(program.surface);
+}
+
+void ServeUndoKeys(Program& program) {
+  CanvasHistory* history = program.canvas_history;
+  if (!history) return;
+  for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
+       key = program.platform.ReadCommand()) {
+    program.mouse.MouseHide();
+    if (key == CommandKey::kUndo) history->Undo(program.surface);
+    if (key == CommandKey::kRedo) history->Redo(program.surface);
+    program.mouse.MouseShow();
+  }
+}
+
+// One pass's start in the colouring and Arrow Draw loops: the undo keys are taken,
+// a released button ends the step, and waiting undo keys are served.
+void StartCanvasPass(Program& program, const MouseState& m) {
+  TakeUndoKeys(program);
+  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  ServeUndoKeys(program);
+}
+
 // The colouring loop and the Arrow Draw loop share the canvas, the swatch panel, the
 // saver box and the Quit and New Picture buttons with their dialog. They differ in
 // the Clear button (colouring only) and in the colouring loop's showing the hand
@@ -76,15 +132,25 @@ bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title,
 // starts its pass again, nothing when it goes on to the timer update.
 std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m,
                                      bool canvas_ready) {
+  if (layout::kCanvas.Contains(m.x, m.y)) {
+    if (canvas_ready) {
+      BeginStep(program);
+      CanvasFill(program, m.x, m.y);
+    }
+    return std::nullopt;
+  }
+  if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
+      kNewPictureButton.place.hit.Contains(m.x, m.y)) {
+    LeaveCanvasWork(program);
+  }
   if (layout::kSaverBox.Contains(m.x, m.y)) {
     ScreenSaver(program);
-  } else if (layout::kCanvas.Contains(m.x, m.y)) {
-    if (canvas_ready) CanvasFill(program, m.x, m.y);
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
     if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
     PressButton(program, kQuitButton);
+    CloseHistory(program);
     return State::kClosing;
   } else if (kNewPictureButton.place.hit.Contains(m.x, m.y)) {
     if (!Confirmed(program, loop, " New  Picture ", 10)) return loop.self;
@@ -94,6 +160,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
     program.arrow_draw_flag = 0;
+    CloseHistory(program);
     return State::kChooser;
   }
   return std::nullopt;
@@ -144,6 +211,7 @@ State ThumbnailPick(Program& program) {
       return State::kArrowDrawEntry;
     }
     program.picture_number = cell;
+    OpenHistory(program, HistoryKey(program.screen_mode, cell));
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
@@ -156,15 +224,25 @@ State ThumbnailPick(Program& program) {
 State ColouringLoop(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
+    StartCanvasPass(program, m);
     const bool canvas_ready = CanvasReady(program, m);
     if (IsClick(m)) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
-        if (!Confirmed(program, kColouringLoop, "Clear  Picture", 11)) return State::kColouring;
+        // A clear answered YES is one step of its own, so it can be undone; the step
+        // starts before the dialog covers the canvas, and NO leaves it empty.
+        LeaveCanvasWork(program);
+        BeginStep(program);
+        const bool yes = Confirmed(program, kColouringLoop, "Clear  Picture", 11);
+        if (!yes) {
+          LeaveCanvasWork(program);
+          return State::kColouring;
+        }
         program.mouse.MouseHide();
         PressButton(program, kClearButton);
         ClearCanvas(program.surface);
         DrawPicture(program);
         program.mouse.MouseShow();
+        LeaveCanvasWork(program);
       } else if (auto next = CanvasLoopClick(program, kColouringLoop, m, canvas_ready)) {
         return *next;
       }
@@ -179,6 +257,7 @@ State ArrowDrawEntry(Program& program) {
   program.arrow_draw_flag = 1;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   RunArrowDraw(program);
+  OpenHistory(program, kFirstDrawingKey + program.drawings_started++);
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }
@@ -186,6 +265,7 @@ State ArrowDrawEntry(Program& program) {
 State ArrowDrawLoop(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
+    StartCanvasPass(program, m);
     if (IsClick(m)) {
       if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m, CanvasReady(program, m))) return *next;
     }

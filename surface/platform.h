@@ -53,6 +53,12 @@ struct PointerShape {
   int hot_y = 0;
 };
 
+// Keys that some of the program's loops take as commands rather than as typed keys:
+// Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help.
+enum class CommandKey { kNone, kUndo, kRedo, kHelp };
+// A set of command keys, one bit each.
+constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigned>(key); }
+
 // Thrown from a poll point when the program must end at once: the window was closed,
 // Ctrl+C was pressed, or the headless script has ended.
 struct ProgramExit {
@@ -80,6 +86,12 @@ class Platform {
   // Not poll points.
   virtual bool HasMouse() const = 0;
   virtual void FlushKeys() = 0;
+  // While the set is not empty, a key of the set arriving goes past the key buffer
+  // and waits for ReadCommand; every other key is queued as always. Keys already
+  // queued stay where they are.
+  virtual void TakeCommandKeys(unsigned commands) = 0;
+  // The oldest command key taken, or kNone.
+  virtual CommandKey ReadCommand() = 0;
   // Limits of the pointer in surface pixels, edges included.
   virtual void SetPointerWindow(int x1, int y1, int x2, int y2) = 0;
   // Moves the pointer (kept inside the pointer window).

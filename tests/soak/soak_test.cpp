@@ -180,6 +180,13 @@ std::size_t ToneRecordBytes(const HeadlessPlatform& h) {
   return h.tone_log().capacity() * sizeof(PlayedTone) + h.tones_played().capacity() * sizeof(Tone);
 }
 
+// The undo histories grow by design too, up to their bound.
+long UndoBytes(const Program& p) {
+  std::size_t bytes = 0;
+  for (const auto& [key, history] : p.histories) bytes += history.bytes() + sizeof(history) + 64;
+  return static_cast<long>(bytes);
+}
+
 std::string Where(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 // Pixels of crayon outlines: one list per swatch and a mask of all of them.
@@ -1147,7 +1154,7 @@ bool Soak::Next(Session& s) {
 #if defined(__GLIBC__) && !defined(CHROMALO_SOAK_ASAN)
   if (++actions_in_life_ % 100 == 0) {
     const long growth = static_cast<long>(HeapInUse()) - static_cast<long>(heap_start_) -
-                        static_cast<long>(ToneRecordBytes(h) - tones_start_);
+                        static_cast<long>(ToneRecordBytes(h) - tones_start_) - UndoBytes(p);
     Check(growth < kHeapMargin, "heap in use does not grow", std::to_string(growth) + " bytes");
   }
 #endif
@@ -1199,7 +1206,7 @@ void Soak::Life(std::uint32_t number) {
     }
 #if defined(__GLIBC__) && !defined(CHROMALO_SOAK_ASAN)
     const long growth = static_cast<long>(HeapInUse()) - static_cast<long>(heap_start_) -
-                        static_cast<long>(ToneRecordBytes(h) - tones_start_);
+                        static_cast<long>(ToneRecordBytes(h) - tones_start_) - UndoBytes(session.program());
     Check(growth < kHeapMargin, "heap in use does not grow", std::to_string(growth) + " bytes");
 #endif
   }

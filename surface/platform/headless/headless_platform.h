@@ -51,6 +51,8 @@ class HeadlessPlatform : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   bool HasMouse() const override;
   void FlushKeys() override;
+  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
+  CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override;
@@ -82,6 +84,8 @@ class HeadlessPlatform : public Platform {
   // Where the pointer stands and which buttons are down, without a poll.
   MouseSample mouse() const { return mouse_; }
   std::int64_t poll_count() const;
+  // Keys waiting in the key buffer, without a poll.
+  std::size_t queued_keys() const { return keys_.size(); }
 
  private:
   void Poll();

@@ -84,6 +84,17 @@ std::optional<std::string> KeyText(std::string_view word) {
   for (const ExtendedKeyName& k : kExtendedKeyNames) {
     if (name == k.script_name) return ExtendedKey(k.scan);
   }
+  // ctrl+LETTER gives the letter's control code; f1..f10 the function keys.
+  if (name.size() == 6 && name.starts_with("ctrl+") && name[5] >= 'a' && name[5] <= 'z') {
+    return std::string(1, static_cast<char>(name[5] - 'a' + 1));
+  }
+  if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f') {
+    int n = 0;
+    if (std::from_chars(name.data() + 1, name.data() + name.size(), n).ptr == name.data() + name.size() &&
+        n >= 1 && n <= kFunctionKeyCount) {
+      return ExtendedKey(kScanF1 + n - 1);
+    }
+  }
   static const std::pair<std::string_view, char> kPlain[] = {
       {"space", ' '}, {"enter", 13}, {"esc", 27}, {"backspace", 8}};
   for (const auto& [key, ch] : kPlain) {

@@ -114,6 +114,8 @@ class SdlPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   bool HasMouse() const override { return !options_.no_mouse; }
   void FlushKeys() override { keys_.Clear(); }
+  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
+  CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }

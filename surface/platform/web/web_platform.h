@@ -35,6 +35,8 @@ class WebPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   bool HasMouse() const override { return true; }
   void FlushKeys() override { keys_.Clear(); }
+  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
+  CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
