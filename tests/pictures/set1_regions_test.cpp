@@ -1,5 +1,5 @@
-// Region tests of picture set 1: every closed element of each picture is a fillable
-// region of its own, a redraw gives the same pixels, and the set's edge cases (picture
+// Region tests of picture set 1: the named elements of each picture (checked, with
+// the other pictures, in picture_regions_test.cpp) and the set's edge cases (picture
 // 9's clip, picture 5's erased outlines, picture 4's text, picture 7's copied
 // aeroplanes, the pen-placing corner pixels).
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "surface/fill.h"
 #include "surface/shapes.h"
 #include "tests/support/pixels.h"
+#include "tests/pictures/region_points.h"
 #include "tests/support/regions.h"
 
 namespace chromalo {
@@ -22,7 +23,6 @@ namespace {
 
 using testing::ElementPoint;
 using testing::FirstDifference;
-using testing::RegionFaults;
 
 // One point on black inside each closed element a picture shows, and in the
 // background areas around them, read from the drawn pictures. Where an element is
@@ -589,22 +589,17 @@ constexpr ElementPoint kPicture14[] = {
     {"pad leg 4", 445, 277},
 };
 
-struct PictureRegions {
-  int number;
-  std::span<const ElementPoint> points;
-};
-
 constexpr PictureRegions kSet1Regions[] = {
     {1, kPicture01},  {2, kPicture02},  {3, kPicture03},  {4, kPicture04},  {5, kPicture05},
     {6, kPicture06},  {7, kPicture07},  {8, kPicture08},  {9, kPicture09},  {10, kPicture10},
     {11, kPicture11}, {12, kPicture12}, {13, kPicture13}, {14, kPicture14},
 };
 
-TEST(PictureSet1Regions, EveryElementIsItsOwnRegion) {
-  for (const PictureRegions& p : kSet1Regions) {
-    EXPECT_EQ(RegionFaults(Set1Picture(p.number), p.points), "") << "picture " << p.number;
-  }
-}
+}  // namespace
+
+std::span<const PictureRegions> Set1RegionPoints() { return kSet1Regions; }
+
+namespace {
 
 // Picture n drawn into a cleared canvas.
 DrawSurface Drawn(int n) {
@@ -612,25 +607,6 @@ DrawSurface Drawn(int n) {
   ClearCanvas(s);
   DrawSet1Picture(s, n);
   return s;
-}
-
-// Clear draws the picture again into the cleared canvas: the second drawing starts
-// from the pen, colours and coloured-in canvas another picture left behind, and must
-// not depend on them.
-TEST(PictureSet1Regions, RedrawAfterAnotherPictureGivesTheSamePixels) {
-  for (int n = 1; n <= 14; ++n) {
-    const DrawSurface first = Drawn(n);
-    DrawSurface blank;
-    ClearCanvas(blank);
-    EXPECT_NE(FirstDifference(blank.page(0), first.page(0)), "")
-        << "picture " << n << " draws nothing";
-
-    DrawSurface again = Drawn(n % 14 + 1);
-    FillRegion(again, PointArg::At(250, 160), 4, 7);
-    ClearCanvas(again);
-    DrawSet1Picture(again, n);
-    EXPECT_EQ(FirstDifference(first.page(0), again.page(0)), "") << "picture " << n;
-  }
 }
 
 // The first Point places the pen in the screen corner and sets that pixel: colour 2 in

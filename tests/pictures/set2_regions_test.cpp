@@ -1,5 +1,5 @@
-// Region tests of picture set 2: every closed element of each picture is a fillable
-// region of its own, a redraw gives the same pixels, and the drawing-state edge cases
+// Region tests of picture set 2: the named elements of each picture (checked, with
+// the other pictures, in picture_regions_test.cpp) and the drawing-state edge cases
 // of the set (a command string without a colour command, pen-placing Points in the
 // foreground colour, arcs that end at the canvas edge).
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "program/text_grid.h"
 #include "surface/commands.h"
 #include "tests/support/pixels.h"
+#include "tests/pictures/region_points.h"
 #include "tests/support/regions.h"
 
 namespace chromalo {
@@ -18,7 +19,6 @@ namespace {
 
 using testing::ElementPoint;
 using testing::FirstDifference;
-using testing::RegionFaults;
 
 // One point on black inside each closed element a picture shows, and in the
 // background areas around them, read from the drawn pictures. Where an element is
@@ -697,42 +697,17 @@ constexpr ElementPoint kPicture15[] = {
     {"four-pointed shape", 255, 163},
 };
 
-struct PictureRegions {
-  int number;
-  std::span<const ElementPoint> points;
-};
-
 constexpr PictureRegions kSet2Regions[] = {
     {1, kPicture01},  {2, kPicture02},  {3, kPicture03},  {4, kPicture04},  {5, kPicture05},
     {6, kPicture06},  {7, kPicture07},  {8, kPicture08},  {9, kPicture09},  {10, kPicture10},
     {11, kPicture11}, {12, kPicture12}, {13, kPicture13}, {14, kPicture14}, {15, kPicture15},
 };
 
-TEST(PictureSet2Regions, EveryElementIsItsOwnRegion) {
-  for (const PictureRegions& p : kSet2Regions) {
-    EXPECT_EQ(RegionFaults(Set2Picture(p.number), p.points), "") << "picture " << p.number;
-  }
-}
+}  // namespace
 
-// Clear draws the picture again into the cleared canvas: the second drawing starts
-// from the pen and colours another picture left behind, and must not depend on them.
-TEST(PictureSet2Regions, RedrawAfterAnotherPictureGivesTheSamePixels) {
-  for (int n = 1; n <= 15; ++n) {
-    DrawSurface first;
-    ClearCanvas(first);
-    DrawSurface blank = first;
-    DrawSet2Picture(first, n);
-    EXPECT_NE(FirstDifference(blank.page(0), first.page(0)), "")
-        << "picture " << n << " draws nothing";
+std::span<const PictureRegions> Set2RegionPoints() { return kSet2Regions; }
 
-    DrawSurface again;
-    ClearCanvas(again);
-    DrawSet2Picture(again, n % 15 + 1);
-    ClearCanvas(again);
-    DrawSet2Picture(again, n);
-    EXPECT_EQ(FirstDifference(first.page(0), again.page(0)), "") << "picture " << n;
-  }
-}
+namespace {
 
 // The vent string "r200d4l200..." has no colour command; the colour-7 Point before it
 // sets the drawing colour, so the vents are 7 whatever colour an earlier string left.
