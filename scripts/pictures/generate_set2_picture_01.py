@@ -160,55 +160,40 @@ def build():
     pic.note("the sun in the corner, and its rays")
     pic.circle(SUN, 50, 2.5, 5.8)
     pic.chain([(392, 53), (344, 67)])
-    for angle, r1, r2 in ((160, 60, 80), (202, 60, 108), (222, 60, 100), (242, 58, 86),
-                          (262, 56, 76), (284, 56, 74), (304, 56, 70)):
+    for angle, r1, r2 in ((182, 60, 84), (202, 60, 104), (224, 60, 96), (246, 58, 84),
+                          (268, 56, 74), (290, 56, 72), (310, 56, 66)):
         pic.chain(ray(angle, r1, r2))
     pic.note("thirteen blossom clusters")
     for c in CLUSTERS:
         blossom(pic, c)
-    pic.note("the ground")
-    pic.chain([(15, 222), (90, 221), (356, 218), (497, 218)])
-    pic.note("the animal lying on the rock: back, head and ears, chest and foreleg")
-    pic.chain(FOX)
-    pic.note("its tail, hanging over the rock")
-    pic.chain(TAIL)
-    pic.note("the rock under it, with a face and cracks")
-    pic.chain(ROCK_LEFT, snap_start=True)
-    pic.chain(ROCK_TOP, snap_end=True)
-    pic.chain(ROCK_FACE, snap_end=True)
-    pic.note("the foreleg and the haunch")
-    pic.chain(FORELEG)
-    pic.chain(HAUNCH, snap_end=True)
-    pic.note("its face: the eye closed in the sun, nose, mouth and whiskers, and its ears")
-    pic.circle((296, 101), 5, 3.5, 5.9)
-    pic.point((328, 105))
-    pic.circle((317, 104), 5, 4.0, 5.4)
-    for end in ((344, 105), (346, 111), (341, 117)):
-        pic.chain([(328, 109), end])
-    for back, front in ((((261, 94), (265, 75)), ((265, 75), (275, 91))),
-                        (((279, 90), (290, 75)), ((290, 75), (293, 95)))):
-        y = 91 if back[0][0] < 270 else 90
-        tip = (back[1][0] + 2, back[1][1] + 6)
-        pic.chain([(on_line(*back, y), y), tip, (on_line(*front, y), y)])
-    pic.note("the white tip of its tail, and its toes")
-    pic.fitted_arc((114, 208), 9, 1.571, -0.3, 3.45)
-    for x in (323, 327):
-        pic.chain([(x, 154), (x - 1, 160)], snap_start=True)
-    pic.note("cracks in the rock")
-    pic.chain([(180, 176), (192, 183), (198, 195)])
-    pic.chain([(250, 170), (262, 180), (260, 193)])
-    pic.note("the flowering tree on the left")
-    pic.chain([(64, 221), (62, 180)], snap_end=True)
-    pic.chain([(78, 221), (82, 172)], snap_end=True)
-    pic.twig((86, 159), (5, -6))
-    pic.twig((50, 153), (0, -1))
-    pic.twig((104, 126), (0, -1))
-    pic.twig((77, 123), (14, -22))
-    pic.note("the flowering bush under the sun: its stem and twigs")
-    pic.chain([(438, 218), (440, 193)], snap_end=True)
-    pic.chain([(452, 218), (450, 193)], snap_end=True)
-    pic.twig((429, 147), (1, -3))
-    pic.twig((463, 165), (1, -3))
+    pic.note("the ground, a little below the grass so that no tuft closes a pocket")
+    pic.chain([(15, 224), (150, 222), (497, 220)])
+    pic.note("the rock the fox lies on: its top, from behind the tail, and its far side")
+    pic.chain(ROCK, snap_end=True)
+    pic.note("the fox: rump, back, ears, head raised to the sun, snout, chest and forelegs")
+    pic.chain(FOX, snap_start=True, snap_end=True)
+    pic.note("its bushy tail, hanging over the rock down to the grass")
+    pic.chain(TAIL_OUTER, snap_start=True, snap_end=True)
+    pic.chain(TAIL_INNER[:1] + TAIL_INNER[2:], snap_end=True)
+    pic.note("the white tip of the tail, the haunch, the near foreleg and the white chest")
+    pic.fitted_arc((160, 230), 24, 1.571, 0.2, 2.9)
+    pic.fitted_arc((240, 186), 28, 1.571, 0.1, 3.0)
+    pic.chain(FORELEG, snap_start=True, snap_end=True)
+    pic.chain(BIB, snap_start=True, snap_end=True)
+    pic.note("its face: the eye closed in the sun, the nose, whiskers and the inner ears")
+    pic.circle((338, 96), 4, 3.4, 6.0)
+    pic.point((370, 92))
+    for a, b in (((356, 102), (370, 106)), ((354, 104), (364, 112)), ((310, 86), (312, 98)),
+                 ((327, 82), (328, 94))):
+        pic.chain([a, b])
+    pic.note("a crack in the rock")
+    pic.chain([(300, 194), (312, 204), (310, 214)])
+    pic.chain([(232, 200), (246, 206)])
+    pic.note("the flowering tree on the left and the bush under the sun")
+    pic.chain([(64, 222), (62, 180)], snap_end=True)
+    pic.chain([(78, 222), (82, 172)], snap_end=True)
+    pic.chain([(438, 220), (440, 193)], snap_end=True)
+    pic.chain([(452, 220), (450, 193)], snap_end=True)
     pic.note("flowers in the meadow, on stems with a leaf")
     for x in (86, 130, 316, 423):
         y = 294
@@ -216,20 +201,20 @@ def build():
             y -= 1
         pic.chain([(x, y - 1), (x, 297)])
         mid = (x, (y + 297) // 2 + 3)
-        pic.chain([mid, (x + 14, mid[1] - 9), (x, mid[1] - 6)])
-    pic.note("tufts of grass")
+        pic.chain([mid, (x + 12, mid[1] - 8)])
+    pic.note("tufts of grass, standing just clear of the ground line")
     pic.chain([(363, 208), (367, 218), (368, 213), (370, 218), (374, 210)])
-    ground = [((15, 222), (90, 221)), ((90, 221), (356, 218)), ((356, 218), (497, 218))]
-    for x in (22, 40, 98, 134, 186, 244, 300, 332, 386, 404, 466):
-        seg = [g for g in ground if g[0][0] <= x + 5 and x + 9 <= g[1][0]][0]
-        pic.chain([(x, line_y(*seg, x) - 14), (x + 5, line_y(*seg, x + 5)),
-                   (x + 6, line_y(*seg, x + 6) - 8), (x + 9, line_y(*seg, x + 9)),
-                   (x + 14, line_y(*seg, x + 14) - 12)])
-    for x in (36, 168, 236, 276, 356, 468):
-        pic.chain([(x, 281), (x + 5, 297), (x + 6, 288), (x + 9, 297), (x + 14, 283)])
-    pic.note("the far edge of the meadow")
-    pic.chain([(15, 240), (150, 232), (260, 238), (497, 233)])
+    for x in TUFTS_ON_THE_GROUND:
+        g = line_y((150, 222), (497, 220), x) if x >= 150 else line_y((15, 224), (150, 222), x)
+        g -= 2
+        pic.chain([(x, g - 12), (x + 4, g), (x + 6, g - 7), (x + 8, g), (x + 13, g - 10)])
+    for x in TUFTS_IN_THE_MEADOW:
+        pic.chain([(x, 280), (x + 4, 294), (x + 6, 286), (x + 8, 294), (x + 13, 282)])
     return pic
+
+
+TUFTS_ON_THE_GROUND = (22, 40, 100, 120, 212, 244, 270, 300, 330, 392, 408, 466, 482)
+TUFTS_IN_THE_MEADOW = (20, 36, 150, 168, 200, 236, 256, 276, 340, 356, 380, 446, 468)
 
 
 def on_line(a, b, y):
@@ -242,30 +227,31 @@ def line_y(a, b, x):
     return [p for p in line_pixels(*a, *b) if p[0] == x][0][1]
 
 
-# The animal and its rock.
-FOX = [(158, 157), (153, 150), (151, 143), (157, 135), (167, 129), (184, 125), (204, 124),
-       (224, 125), (241, 127), (252, 125), (260, 118), (264, 110), (264, 101), (261, 94),
-       (265, 75), (275, 91), (279, 90), (290, 75), (293, 95), (299, 97), (310, 100),
-       (322, 102), (331, 104), (328, 109), (316, 111), (307, 113), (299, 118), (294, 125),
-       (293, 135), (295, 143), (303, 149), (319, 152), (331, 154), (328, 166)]
-TAIL = [(153, 150), (134, 164), (116, 181), (105, 199), (106, 215), (118, 210), (131, 195),
-        (144, 176), (158, 157)]
-ROCK_LEFT = [(90, 221), (94, 204), (102, 188), (116, 174), (134, 164)]
-ROCK_TOP = [(158, 157), (186, 152), (218, 149), (250, 148), (280, 150), (306, 156), (328, 166),
-            (342, 180), (350, 196), (354, 208), (356, 230)]
-ROCK_FACE = [(342, 180), (320, 196), (298, 208), (286, 230)]
-FORELEG = [(306, 156), (298, 146), (293, 135)]
-HAUNCH = [(186, 152), (192, 140), (206, 134), (222, 136), (232, 143), (237, 150)]
+# The fox and its rock. The rock's top starts where the tail hides its left side; the
+# fox's outline starts and ends on the rock's top, which closes its belly.
+ROCK = [(196, 186), (230, 182), (270, 181), (310, 182), (350, 184), (372, 190), (382, 204),
+        (386, 220)]
+FOX = [(206, 185), (196, 168), (198, 150), (210, 136), (232, 127), (260, 124), (286, 124),
+       (302, 118), (308, 106), (303, 78), (320, 90), (328, 70), (335, 89), (348, 88), (360, 88),
+       (369, 92), (364, 98), (352, 101), (340, 106), (334, 116), (334, 132), (338, 150),
+       (346, 164), (368, 168), (376, 174), (377, 183)]
+TAIL_OUTER = [(199, 160), (180, 158), (160, 164), (146, 178), (138, 196), (138, 212),
+              (142, 222)]
+TAIL_INNER = [(206, 185), (196, 186), (186, 194), (180, 206), (180, 222)]
+FORELEG = [(334, 184), (340, 174), (362, 175), (370, 177), (372, 185)]
+BIB = [(352, 101), (346, 114), (346, 130), (348, 150), (346, 164)]
 
 
 THUMBNAIL = """\
     Circle(At(108, 58), 10, 14, Arc(2.2f, 5.1f)),             // the sun
-    Circle(At(72, 97), 26, 8, Arc(2.7f, 0.45f, 0.5f)),        // the rock, open at the top
-    Circle(At(70, 89), 16, 6, Aspect(0.3f)),                  // the animal's body
-    Circle(At(54, 86), 7, 6, Arc(0, 3.6f, 1)),                // its tail
-    Circle(At(88, 79), 1, 6),                                 // its eye
-    Circle(At(86, 80), 5, 6),                                 // its head
-    Draw("BU3BL4C6E1U5F3E3D5F1BD3BR1R5G3L4BD28BL43C8R67"),   // ears, snout and the ground
+    Circle(At(80, 100), 28, 8, Arc(2.8f, 0.35f, 0.45f)),      // the rock, open at the top
+    Circle(At(59, 96), 9, 6, Aspect(1.6f)),                   // the fox's bushy tail
+    Circle(At(76, 88), 18, 6, Aspect(0.35f)),                 // its body, lying on the rock
+    Circle(At(97, 81), 5, 6),                                 // its head, raised to the sun
+    Circle(At(98, 80), 1, 6),                                 // its eye
+    // ears, snout, neck and forelegs, then the ground
+    Draw("BM94,78C6M93,72M97,77BM99,77M102,72M102,78BM102,80M108,77M102,83BM93,84M92,84"
+         "BM92,92M101,93BM46,113C8M114,113"),
 """
 
 

@@ -24,26 +24,21 @@ using testing::FirstDifference;
 // background areas around them, read from the drawn pictures. Where an element is
 // drawn as several regions (stripes, panes, teeth, logs) each part is listed.
 
-// Each blossom cluster is its middle, the petals its arcs enclose together, and the
-// lower petal.
+// The fox, its rock and the sky are separate; the far foreleg is part of the fox's
+// outline. Each blossom cluster is its middle, the petals its arcs enclose together,
+// and the lower petal.
 constexpr ElementPoint kPicture01[] = {
     {"sky", 192, 76},
     {"sun", 454, 55},
-    {"animal", 277, 132},
-    {"left ear inside", 265, 81},
-    {"right ear inside", 289, 80},
-    {"haunch", 208, 142},
-    {"foreleg", 317, 156},
-    {"tail", 125, 187},
-    {"tail tip", 113, 206},
-    {"rock", 224, 178},
-    {"rock left of the tail", 96, 215},
-    {"rock right part", 323, 208},
-    {"tree trunk", 71, 192},
-    {"gap in the tree's crown", 93, 126},
+    {"fox", 260, 150},
+    {"fox's white chest", 341, 130},
+    {"fox's haunch", 240, 178},
+    {"fox's near foreleg", 355, 180},
+    {"fox's tail", 165, 185},
+    {"fox's tail tip", 160, 218},
+    {"rock", 280, 200},
+    {"tree trunk", 71, 200},
     {"bush stem", 445, 210},
-    {"gap in the bush 1", 435, 147},
-    {"gap in the bush 2", 454, 164},
     {"blossom cluster 1 middle", 436, 131},
     {"blossom cluster 1 petals", 452, 127},
     {"blossom cluster 1 lower petal", 438, 138},
@@ -83,30 +78,7 @@ constexpr ElementPoint kPicture01[] = {
     {"blossom cluster 13 middle", 421, 277},
     {"blossom cluster 13 petals", 437, 273},
     {"blossom cluster 13 lower petal", 423, 284},
-    {"ground", 295, 228},
     {"meadow", 209, 267},
-    {"meadow flower 1 leaf", 89, 280},
-    {"meadow flower 2 leaf", 133, 286},
-    {"meadow flower 3 leaf", 319, 281},
-    {"meadow flower 4 leaf", 426, 291},
-    {"grass tuft 1", 29, 220},
-    {"grass tuft 2", 47, 219},
-    {"grass tuft 3", 105, 219},
-    {"grass tuft 4", 141, 218},
-    {"grass tuft 5", 193, 218},
-    {"grass tuft 6", 251, 217},
-    {"grass tuft 7", 307, 216},
-    {"grass tuft 8", 339, 216},
-    {"grass tuft 9", 368, 217},
-    {"grass tuft 10", 393, 216},
-    {"grass tuft 11", 411, 216},
-    {"grass tuft 12", 473, 216},
-    {"meadow grass tuft 1", 43, 296},
-    {"meadow grass tuft 2", 175, 296},
-    {"meadow grass tuft 3", 243, 296},
-    {"meadow grass tuft 4", 283, 296},
-    {"meadow grass tuft 5", 363, 296},
-    {"meadow grass tuft 6", 475, 296},
 };
 
 constexpr ElementPoint kPicture02[] = {
