@@ -6,13 +6,13 @@ namespace chromalo::set2 {
 namespace {
 
 constexpr PictureOp kPicture[] = {
-    // the paws resting over the leaves, with their toes
+    // the paws resting over the leaves, with their toes; one line under both paws
+    // closes the chin, so that the face is a region of its own above the leaves
     Circle(At(222, 177), 20, 7, Arc(5.983f, 3.442f)),
-    Line(At(241, 181), At(203, 181), 7),
+    Line(At(309, 181), At(203, 181), 7),
     Line(At(216, 164), At(216, 168), 7),
     Line(At(228, 164), At(228, 168), 7),
     Circle(At(290, 177), 20, 7, Arc(5.983f, 3.442f)),
-    Line(At(309, 181), At(271, 181), 7),
     Line(At(284, 164), At(284, 168), 7),
     Line(At(296, 164), At(296, 168), 7),
     // the tall leaves, each with its midrib, the broad ones with veins too
@@ -141,6 +141,7 @@ constexpr PictureOp kPicture[] = {
     Line(At(24, 262), At(31, 297), 7),
     Line(At(481, 297), At(488, 262), 7),
     Line(At(488, 262), At(495, 297), 7),
+    Line(At(468, 297), At(474, 272), 7),
 };
 
 constexpr PictureOp kThumbnail[] = {

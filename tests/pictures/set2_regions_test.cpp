@@ -121,7 +121,9 @@ constexpr ElementPoint kPicture02[] = {
 // split again where a side vein reaches the edge. Leaves are counted from the left.
 constexpr ElementPoint kPicture03[] = {
     {"background", 114, 84},
-    {"head", 256, 111},
+    {"head", 256, 111},  // the face: closed under the paws, apart from the leaves
+    {"leaf gap below the left paw", 238, 200},
+    {"leaf gap below the right paw", 274, 200},
     {"left ear", 222, 38},
     {"left ear inside", 222, 77},
     {"right ear", 290, 38},
