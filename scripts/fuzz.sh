@@ -8,7 +8,7 @@ seconds=${1:-10}
 build=${2:-build-fuzz}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in draw_commands sound_string script; do
+for target in draw_commands sound_string script indexed_png; do
   mkdir -p "$scratch/$target"
   echo "fuzzing $target for ${seconds}s"
   "$build/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

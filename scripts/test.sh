@@ -19,5 +19,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCHROMALO_FUZZ=ON -DCHROMALO_TESTS=OFF -DCHROMALO_WITH_SDL=OFF -DCHROMALO_BENCHMARKS=OFF >/dev/null
-ninja -C build-fuzz draw_commands_fuzz sound_string_fuzz script_fuzz
+ninja -C build-fuzz draw_commands_fuzz sound_string_fuzz script_fuzz indexed_png_fuzz
 bash scripts/fuzz.sh 10 build-fuzz

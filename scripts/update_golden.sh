@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -G Ninja -S . -B build >/dev/null
 ninja -C build chromalo_tests
-CHROMALO_UPDATE_GOLDEN=1 ./build/tests/chromalo_tests --gtest_filter='GoldenScreens.*'
+CHROMALO_UPDATE_GOLDEN=1 ./build/chromalo_tests --gtest_filter='GoldenScreens.*'
 git status --short tests/golden
