@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%d regions\n", count);
   }
-  if (!WriteSurfacePng(out, s)) {
-    std::perror(out.c_str());
+  if (const std::string error = WriteSurfacePng(out, s); !error.empty()) {
+    std::fprintf(stderr, "cannot write '%s': %s\n", out.c_str(), error.c_str());
     return 1;
   }
   return 0;

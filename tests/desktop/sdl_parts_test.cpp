@@ -2,6 +2,8 @@
 // pointer mapping, the pointer image, the sharp scaler, the tone synthesis and the
 // screenshot naming.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -281,7 +283,7 @@ TEST_F(ScreenshotFolder, LooksInTheEnvironmentThenUserDirsThenPictures) {
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "shots"));  // made when missing
 }
 
-TEST_F(ScreenshotFolder, NamesCarryTheTimeAndNeverOverwrite) {
+std::tm ShotTime() {
   std::tm t{};
   t.tm_year = 2024 - 1900;
   t.tm_mon = 2;
@@ -289,18 +291,18 @@ TEST_F(ScreenshotFolder, NamesCarryTheTimeAndNeverOverwrite) {
   t.tm_hour = 7;
   t.tm_min = 8;
   t.tm_sec = 9;
-  const std::string folder = dir_.string();
-  const std::string first = ScreenshotPath(folder, t);
-  EXPECT_EQ(first, folder + "/chromalo-20240305-070809.png");
-  std::ofstream(first) << "x";
-  EXPECT_EQ(ScreenshotPath(folder, t), folder + "/chromalo-20240305-070809-2.png");
+  return t;
 }
 
-TEST_F(ScreenshotFolder, WritesTheEnlargedPicture) {
-  std::vector<Rgb> shown(640 * 350, Rgb{0, 0, 0xAA});
-  const std::string path = (dir_ / "shot.png").string();
-  ASSERT_TRUE(WriteScreenshot(path, shown));
-  std::ifstream in(path, std::ios::binary);
+TEST_F(ScreenshotFolder, SavesTheEnlargedPictureUnderTheTimeAndNeverOverwrites) {
+  const std::vector<Rgb> shown(640 * 350, Rgb{0, 0, 0xAA});
+  const std::string folder = dir_.string();
+  std::string first, second;
+  ASSERT_EQ(SaveScreenshot(folder, ShotTime(), shown, first), "");
+  EXPECT_EQ(first, folder + "/chromalo-20240305-070809.png");
+  ASSERT_EQ(SaveScreenshot(folder, ShotTime(), shown, second), "");
+  EXPECT_EQ(second, folder + "/chromalo-20240305-070809-2.png");
+  std::ifstream in(first, std::ios::binary);
   char header[24];
   in.read(header, sizeof header);
   auto be32 = [&](int at) {
@@ -309,7 +311,38 @@ TEST_F(ScreenshotFolder, WritesTheEnlargedPicture) {
   };
   EXPECT_EQ(be32(16), kShotWidth);
   EXPECT_EQ(be32(20), kShotHeight);
-  EXPECT_FALSE(WriteScreenshot((dir_ / "missing" / "shot.png").string(), shown));
+  std::string none;
+  EXPECT_EQ(SaveScreenshot((dir_ / "missing").string(), ShotTime(), shown, none),
+            "No such file or directory");
+}
+
+// Programs saving in the same second into the same folder each keep their file.
+TEST_F(ScreenshotFolder, SimultaneousSavesFromManyProgramsAllKeepTheirFiles) {
+  const std::vector<Rgb> shown(640 * 350, Rgb{0xAA, 0, 0});
+  constexpr int kPrograms = 16;
+  const std::filesystem::path folder = dir_ / "shots";
+  std::filesystem::create_directories(folder);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kPrograms; ++i) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      std::string saved;
+      ::_exit(SaveScreenshot(folder.string(), ShotTime(), shown, saved).empty() ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().extension(), ".png") << entry.path();  // no temporary file left
+    ++files;
+  }
+  EXPECT_EQ(files, kPrograms);
 }
 
 }  // namespace

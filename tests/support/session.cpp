@@ -166,8 +166,8 @@ std::string CompareWithGolden(const DrawSurface& surface, const std::string& nam
   const fs::path out_dir = fs::path("golden-out");
   if (const char* update = std::getenv("CHROMALO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
     fs::create_directories(golden.parent_path());
-    WriteSurfacePng(golden.string(), surface);
-    return {};
+    const std::string error = WriteSurfacePng(golden.string(), surface);
+    return error.empty() ? std::string() : "cannot write " + golden.string() + ": " + error;
   }
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;

@@ -4,12 +4,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <utility>
 
 #include "surface/cp437.h"
+#include "surface/file_writer.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/png_writer.h"
 #include "surface/screen_image.h"
@@ -302,16 +302,15 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
 void ScriptRunner::WriteScreenshot(const ScriptCommand& command) {
   const DrawSurface* surface = platform_.surface();
   if (!surface) return ReportWriteFailure(command, "no screen is shown yet");
-  errno = 0;
-  bool written;
+  std::string error;
   if (surface->text_mode()) {
     std::vector<Rgb> image;
     RenderScreen(*surface, image);
-    written = WriteRgbPng(command.text, kScreenWidth, kScreenHeight, image);
+    error = WriteRgbPng(command.text, kScreenWidth, kScreenHeight, image);
   } else {
-    written = WriteSurfacePng(command.text, *surface);
+    error = WriteSurfacePng(command.text, *surface);
   }
-  if (!written) ReportWriteFailure(command, errno ? std::strerror(errno) : "write failed");
+  if (!error.empty()) ReportWriteFailure(command, error);
 }
 
 void ScriptRunner::WriteTextScreen(const ScriptCommand& command) {
@@ -319,11 +318,8 @@ void ScriptRunner::WriteTextScreen(const ScriptCommand& command) {
   if (!surface || !surface->text_mode()) {
     return ReportWriteFailure(command, "the text screen is not shown");
   }
-  errno = 0;
-  std::ofstream file(command.text, std::ios::binary);
-  if (file) file << TextScreenDump(surface->text_screen());
-  if (file) file.close();
-  if (!file) ReportWriteFailure(command, errno ? std::strerror(errno) : "write failed");
+  const std::string error = WriteFileReplacing(command.text, TextScreenDump(surface->text_screen()));
+  if (!error.empty()) ReportWriteFailure(command, error);
 }
 
 void ScriptRunner::ReportWriteFailure(const ScriptCommand& command, const std::string& why) {

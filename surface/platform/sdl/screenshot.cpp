@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "surface/file_writer.h"
 #include "surface/platform/presentation.h"
 #include "surface/png_writer.h"
 
@@ -67,16 +68,17 @@ std::string ScreenshotPath(const std::string& folder, const std::tm& t) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900,
                 t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
-  const std::string base = folder + "/chromalo-" + stamp;
-  std::string path = base + ".png";
-  std::error_code ec;
-  for (int n = 2; fs::exists(path, ec); ++n) path = base + "-" + std::to_string(n) + ".png";
-  return path;
+  return folder + "/chromalo-" + stamp + ".png";
 }
 
-bool WriteScreenshot(const std::string& path, const std::vector<Rgb>& shown) {
+std::string SaveScreenshot(const std::string& folder, const std::tm& local_time,
+                           const std::vector<Rgb>& shown, std::string& saved) {
   const std::vector<Rgb> big = ScaleNearest(shown, kScreenWidth, kScreenHeight, kShotWidth, kShotHeight);
-  return WriteRgbPng(path, kShotWidth, kShotHeight, big);
+  std::vector<std::uint8_t> bytes;
+  if (std::string error = EncodeRgbPng(kShotWidth, kShotHeight, big, bytes); !error.empty()) {
+    return error;
+  }
+  return PublishNewFile(ScreenshotPath(folder, local_time), bytes, saved);
 }
 
 }  // namespace chromalo

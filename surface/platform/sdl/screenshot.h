@@ -19,12 +19,14 @@ inline constexpr int kShotHeight = 960;
 // exists, else the current folder.
 std::string PicturesFolder();
 
-// "chromalo-YYYYMMDD-HHMMSS.png" in the folder; "-2", "-3", ... are added before the
-// extension when a file of that name exists already.
+// "chromalo-YYYYMMDD-HHMMSS.png" in the folder.
 std::string ScreenshotPath(const std::string& folder, const std::tm& local_time);
 
-// Writes the shown 640 x 350 picture enlarged to kShotWidth x kShotHeight; false when
-// the file cannot be written.
-bool WriteScreenshot(const std::string& path, const std::vector<Rgb>& shown);
+// Saves the shown 640 x 350 picture enlarged to kShotWidth x kShotHeight as
+// ScreenshotPath(folder, local_time), or with "-2", "-3", ... before the extension
+// when that name is taken, never replacing a file (two windows saving at the same
+// moment get two files). Returns the error, empty on success; the name in `saved`.
+std::string SaveScreenshot(const std::string& folder, const std::tm& local_time,
+                           const std::vector<Rgb>& shown, std::string& saved);
 
 }  // namespace chromalo

@@ -501,12 +501,15 @@ void SdlPlatform::TakeScreenshot() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string path = ScreenshotPath(PicturesFolder(), local);
-  if (WriteScreenshot(path, shown)) {
-    std::printf("Screenshot saved to %s\n", path.c_str());
+  const std::string folder = PicturesFolder();
+  std::string saved;
+  const std::string error = SaveScreenshot(folder, local, shown, saved);
+  if (error.empty()) {
+    std::printf("Screenshot saved to %s\n", saved.c_str());
     std::fflush(stdout);
   } else {
-    std::fprintf(stderr, "chromalo: cannot write the screenshot %s\n", path.c_str());
+    std::fprintf(stderr, "chromalo: cannot write a screenshot in %s: %s\n", folder.c_str(),
+                 error.c_str());
   }
 }
 

@@ -1,0 +1,184 @@
+#include "surface/file_writer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace chromalo {
+
+namespace {
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// The folder of a path ("." for a bare name) and its last part.
+void SplitPath(const std::string& path, std::string& folder, std::string& name) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) {
+    folder = ".";
+    name = path;
+  } else {
+    folder = slash == 0 ? "/" : path.substr(0, slash);
+    name = path.substr(slash + 1);
+  }
+}
+
+// Syncs a folder so that a name just made in it survives a crash. Folders that
+// cannot be synced on their file system (EINVAL) are taken as they are.
+std::string SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Reason(errno);
+  const int result = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  return result == 0 || error == EINVAL ? std::string() : Reason(error);
+}
+
+// `path` with "-n" before the extension of its last part (n > 1).
+std::string Numbered(const std::string& path, int n) {
+  if (n == 1) return path;
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  const bool has_extension =
+      dot != std::string::npos && dot > (slash == std::string::npos ? 0 : slash + 1);
+  const std::string suffix = "-" + std::to_string(n);
+  return has_extension ? path.substr(0, dot) + suffix + path.substr(dot) : path + suffix;
+}
+
+}  // namespace
+
+PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
+  std::string name;
+  SplitPath(path_, folder_, name);
+  if (name.empty() || name == "." || name == "..") {
+    Fail(Reason(EISDIR));
+    return;
+  }
+  // Publishing renames over the target, which is right for a file but would put a
+  // file in place of a device or a folder.
+  struct stat target {};
+  if (::stat(path_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    Fail(S_ISDIR(target.st_mode) ? Reason(EISDIR) : "not a regular file");
+    return;
+  }
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char tag[16];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+    temp_ = folder_ + "/." + name + "." + tag + ".tmp";
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  temp_.clear();
+  Fail(Reason(error));
+}
+
+PendingFile::~PendingFile() { Discard(); }
+
+bool PendingFile::Fail(std::string why) {
+  if (error_.empty()) error_ = std::move(why);
+  Discard();
+  return false;
+}
+
+void PendingFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool PendingFile::Write(std::span<const std::uint8_t> bytes) {
+  if (fd_ < 0) return false;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return Fail(Reason(n < 0 ? errno : ENOSPC));
+    bytes = bytes.subspan(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool PendingFile::Write(std::string_view bytes) {
+  return Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+bool PendingFile::FlushToDisk() {
+  if (fd_ < 0) return false;
+  if (::fsync(fd_) != 0) return Fail(Reason(errno));
+  const int result = ::close(fd_);
+  fd_ = -1;
+  if (result != 0) return Fail(Reason(errno));
+  return true;
+}
+
+std::string PendingFile::PublishReplacing() {
+  if (!FlushToDisk()) return error_;
+  if (::rename(temp_.c_str(), path_.c_str()) != 0) {
+    Fail(Reason(errno));
+    return error_;
+  }
+  temp_.clear();
+  published_ = path_;
+  error_ = SyncFolder(folder_);
+  return error_;
+}
+
+std::string PendingFile::PublishNew() {
+  if (!FlushToDisk()) return error_;
+  constexpr int kMostNumbers = 100000;
+  for (int n = 1; n <= kMostNumbers; ++n) {
+    const std::string candidate = Numbered(path_, n);
+#ifdef RENAME_NOREPLACE
+    int result = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
+#else
+    int result = -1;
+    errno = ENOSYS;
+#endif
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+      // A file system without the no-replace rename: a hard link never replaces either.
+      result = ::link(temp_.c_str(), candidate.c_str());
+      if (result == 0) ::unlink(temp_.c_str());
+    }
+    if (result == 0) {
+      temp_.clear();
+      published_ = candidate;
+      error_ = SyncFolder(folder_);
+      return error_;
+    }
+    if (errno != EEXIST) {
+      Fail(Reason(errno));
+      return error_;
+    }
+  }
+  Fail("every numbered name is taken");
+  return error_;
+}
+
+std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {
+  PendingFile file(path);
+  if (!file.Write(bytes)) return file.error();
+  return file.PublishReplacing();
+}
+
+std::string WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  return WriteFileReplacing(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string PublishNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::string& published) {
+  PendingFile file(path);
+  if (!file.Write(bytes)) return file.error();
+  std::string error = file.PublishNew();
+  published = file.published_path();
+  return error;
+}
+
+}  // namespace chromalo
