@@ -4,12 +4,10 @@
 #include <unistd.h>
 
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,10 +15,12 @@
 #include "program/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
+#include "surface/file_writer.h"
 #include "surface/platform/headless/headless_platform.h"
 #include "surface/platform/headless/script.h"
 #include "surface/platform/headless/wav_writer.h"
 #include "surface/platform.h"
+#include "surface/short_text.h"
 
 #ifdef CHROMALO_WITH_SDL
 #include "surface/platform/sdl/sdl_platform.h"
@@ -31,6 +31,8 @@ namespace {
 using chromalo::TimeOfDay;
 
 constexpr int kUsageStatus = 2;
+// A headless run that went through but could not write a file it was asked for.
+constexpr int kOutputFailedStatus = 3;
 
 constexpr std::string_view kUsage =
     "usage: chromalo [--fullscreen] [--no-mouse]\n"
@@ -113,10 +115,10 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
         options.wav = *v;
       } else {
         options.start = ParseTimeOfDay(*v);
-        if (!options.start) return "--start-time needs HH:MM:SS.hh, not '" + *v + "'";
+        if (!options.start) return "--start-time needs HH:MM:SS.hh, not " + chromalo::Quoted(*v);
       }
     } else {
-      return "unknown option '" + std::string(argv[i]) + "'";
+      return "unknown option " + chromalo::Quoted(argv[i]);
     }
   }
   if (options.help || options.version) return {};
@@ -150,30 +152,44 @@ int RunOn(chromalo::Platform& platform, const std::function<void()>& ended = {})
 
 int RunHeadless(const Options& options) {
   const std::string& path = *options.script;
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
-    std::cerr << "chromalo: cannot read script '" << path << "'\n";
+  std::string error;
+  std::unique_ptr<chromalo::ScriptSource> script = chromalo::OpenScript(path, error);
+  if (!script) {
+    std::cerr << error << "\n";
     return kUsageStatus;
   }
-  chromalo::ParsedScript script = chromalo::ParseScript(text.str());
-  if (!script.ok()) {
-    std::cerr << path << ":" << script.error_line << ": " << script.error << "\n";
-    return kUsageStatus;
+  // The WAV file is made now, so that a target that cannot be written stops the run
+  // before it starts.
+  std::optional<chromalo::PendingFile> wav;
+  if (options.wav) {
+    wav.emplace(*options.wav);
+    if (!wav->ok()) {
+      std::cerr << "chromalo: cannot write " << chromalo::Quoted(*options.wav) << ": "
+                << wav->error() << "\n";
+      return kUsageStatus;
+    }
   }
 
   chromalo::HeadlessPlatform::Options platform_options;
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
   chromalo::HeadlessPlatform platform(platform_options);
-  chromalo::ScriptRunner runner(platform, std::move(script.commands), path, std::cerr);
+  chromalo::ScriptRunner runner(platform, std::move(script), path, std::cerr);
 
   // However the program ended, the screenshots left in the script show its last screen.
-  const int status = RunOn(platform, [&runner] { runner.ProgramEnded(); });
-  if (options.wav && !chromalo::WriteToneWav(*options.wav, platform.tone_log(), platform.instant())) {
-    std::cerr << "chromalo: cannot write '" << *options.wav << "'\n";
+  int status = RunOn(platform, [&runner] { runner.ProgramEnded(); });
+  bool outputs_written = runner.write_failures() == 0;
+  if (wav) {
+    error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
+    if (error.empty()) error = wav->PublishReplacing();
+    if (!error.empty()) {
+      std::cerr << "chromalo: cannot write " << chromalo::Quoted(*options.wav) << ": " << error
+                << "\n";
+      outputs_written = false;
+    }
   }
+  if (status == 0 && runner.read_failed()) status = kUsageStatus;
+  if (status == 0 && !outputs_written) status = kOutputFailedStatus;
   return status;
 }
 

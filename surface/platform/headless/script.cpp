@@ -1,6 +1,10 @@
 // Reading and playing the headless script.
 #include "surface/platform/headless/script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -10,6 +14,7 @@
 
 #include "surface/cp437.h"
 #include "surface/file_writer.h"
+#include "surface/short_text.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/png_writer.h"
 #include "surface/screen_image.h"
@@ -126,8 +131,6 @@ ScriptCommand TextCommand(ScriptCommand::Kind kind, std::string text) {
   return c;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
-
 // Reads one command line into `out`; returns the error message, empty when fine.
 std::string ParseLine(std::string_view line, int number, std::vector<ScriptCommand>& out) {
   const std::vector<std::string_view> words = Words(line);
@@ -186,6 +189,11 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
   if (command == "screenshot" || command == "textscreen") {
     const std::string_view file = Trim(rest);
     if (file.empty()) return std::string(command) + " needs a file name";
+    for (const char c : file) {
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+        return "a control character in the file name " + Quoted(file);
+      }
+    }
     add(TextCommand(command == "screenshot" ? ScriptCommand::Kind::kScreenshot
                                             : ScriptCommand::Kind::kTextScreen,
                     std::string(file)));
@@ -194,29 +202,242 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
   return "unknown command " + Quoted(command);
 }
 
+// Splits bytes from a file descriptor or from memory into lines of at most
+// kLongestScriptLine bytes, holding no more than one line and one block at a time.
+class LineReader {
+ public:
+  // kTooLong: a line is longer than kLongestScriptLine; kError: the bytes cannot
+  // be read.
+  enum class Result { kLine, kEnd, kTooLong, kError };
+
+  explicit LineReader(int fd) : fd_(fd) {}
+  explicit LineReader(std::string_view memory) : memory_(memory) {}
+
+  // Keeps a copy of every byte read in `held`, up to kLongestHeldScript.
+  void HoldInto(std::string* held) { held_ = held; }
+
+  // The next line, without its newline; valid until the next call. On kError,
+  // `error` says why.
+  Result Next(std::string_view& line, std::string& error) {
+    for (;;) {
+      const char* data = buffer_.data() + begin_;
+      const std::size_t available = end_ - begin_;
+      const void* newline = std::memchr(data + scanned_, '\n', available - scanned_);
+      if (newline || (eof_ && available > 0)) {
+        const std::size_t length = newline ? static_cast<const char*>(newline) - data : available;
+        if (length > kLongestScriptLine) return TooLong(error);
+        line = std::string_view(data, length);
+        begin_ += newline ? length + 1 : length;
+        scanned_ = 0;
+        return Result::kLine;
+      }
+      if (eof_) return Result::kEnd;
+      if (available > kLongestScriptLine) return TooLong(error);
+      scanned_ = available;
+      std::memmove(buffer_.data(), data, available);
+      begin_ = 0;
+      end_ = available;
+      const ssize_t n = Read(buffer_.data() + end_, buffer_.size() - end_);
+      if (n < 0) {
+        error = std::strerror(errno);
+        return Result::kError;
+      }
+      if (n == 0) eof_ = true;
+      if (held_) {
+        if (held_->size() + static_cast<std::size_t>(n) > kLongestHeldScript) {
+          error = "longer than " + std::to_string(kLongestHeldScript >> 20) +
+                  " MiB, which is all that is kept of a script that is not a regular file";
+          return Result::kError;
+        }
+        held_->append(buffer_.data() + end_, static_cast<std::size_t>(n));
+      }
+      end_ += static_cast<std::size_t>(n);
+    }
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  Result TooLong(std::string& error) const {
+    error = "a line longer than " + std::to_string(kLongestScriptLine) + " bytes";
+    return Result::kTooLong;
+  }
+  ssize_t Read(char* to, std::size_t size) {
+    if (fd_ < 0) {
+      const std::size_t n = std::min(size, memory_.size());
+      std::memcpy(to, memory_.data(), n);
+      memory_.remove_prefix(n);
+      return static_cast<ssize_t>(n);
+    }
+    for (;;) {
+      const ssize_t n = ::read(fd_, to, size);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+
+  int fd_ = -1;
+  std::string_view memory_;
+  std::string* held_ = nullptr;
+  std::vector<char> buffer_ = std::vector<char>(kLongestScriptLine + 1 + kBlock);
+  std::size_t begin_ = 0, end_ = 0;
+  std::size_t scanned_ = 0;  // bytes after begin_ known to hold no newline
+  bool eof_ = false;
+};
+
+// The commands of a script, read from its lines one line at a time.
+class LineSource : public ScriptSource {
+ public:
+  explicit LineSource(std::unique_ptr<LineReader> reader) : reader_(std::move(reader)) {}
+
+  bool Next(ScriptCommand& command) override {
+    while (next_ == line_commands_.size()) {
+      if (!error_.empty()) return false;
+      line_commands_.clear();
+      next_ = 0;
+      std::string_view line;
+      std::string why;
+      const LineReader::Result result = reader_->Next(line, why);
+      if (result == LineReader::Result::kEnd) return false;
+      if (result == LineReader::Result::kError) {
+        error_ = "chromalo: cannot read script " + Quoted(path_) + ": " + why;
+        return false;
+      }
+      ++number_;
+      if (result == LineReader::Result::kTooLong) return Fail(why);
+      if (number_ == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);  // byte order mark
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      const std::string_view content = TrimLeft(line);
+      if (content.empty() || content.front() == '#') continue;
+      if (std::string error = ParseLine(content, number_, line_commands_); !error.empty()) {
+        return Fail(error);
+      }
+    }
+    command = std::move(line_commands_[next_++]);
+    return true;
+  }
+  const std::string& error() const override { return error_; }
+  int error_line() const { return error_line_; }
+  const std::string& message() const { return message_; }
+  // The script's file, for the messages ("FILE:LINE: ...").
+  void SetPath(const std::string& path) {
+    path_ = path;
+    name_ = Printable(path);
+  }
+
+ private:
+  bool Fail(std::string message) {
+    line_commands_.clear();
+    next_ = 0;
+    error_line_ = number_;
+    message_ = std::move(message);
+    error_ = name_ + ":" + std::to_string(number_) + ": " + message_;
+    return false;
+  }
+
+  std::unique_ptr<LineReader> reader_;
+  std::vector<ScriptCommand> line_commands_;
+  std::size_t next_ = 0;
+  int number_ = 0;
+  int error_line_ = 0;
+  std::string path_;
+  std::string name_;
+  std::string message_;
+  std::string error_;
+};
+
+// A script file: a regular file is read again from its start for the run; anything
+// else is run from the copy held while it was checked.
+class ScriptFile : public ScriptSource {
+ public:
+  ScriptFile(int fd, std::string held, const std::string& path)
+      : fd_(fd), held_(std::move(held)),
+        lines_(fd >= 0 ? std::make_unique<LineReader>(fd) : std::make_unique<LineReader>(held_)) {
+    lines_.SetPath(path);
+  }
+  ~ScriptFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Next(ScriptCommand& command) override { return lines_.Next(command); }
+  const std::string& error() const override { return lines_.error(); }
+
+ private:
+  int fd_;
+  std::string held_;
+  LineSource lines_;
+};
+
+class VectorSource : public ScriptSource {
+ public:
+  explicit VectorSource(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+  bool Next(ScriptCommand& command) override {
+    if (next_ == commands_.size()) return false;
+    command = commands_[next_++];
+    return true;
+  }
+  const std::string& error() const override { return error_; }
+
+ private:
+  std::vector<ScriptCommand> commands_;
+  std::size_t next_ = 0;
+  std::string error_;
+};
+
 }  // namespace
 
 ParsedScript ParseScript(std::string_view text) {
   ParsedScript script;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte order mark
-  int number = 0;
-  while (!text.empty()) {
-    ++number;
-    const auto end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::string_view content = TrimLeft(line);
-    if (content.empty() || content.front() == '#') continue;
-    std::string error = ParseLine(content, number, script.commands);
-    if (!error.empty()) {
-      script.commands.clear();
-      script.error_line = number;
-      script.error = std::move(error);
-      return script;
-    }
+  LineSource source(std::make_unique<LineReader>(text));
+  ScriptCommand command;
+  while (source.Next(command)) script.commands.push_back(std::move(command));
+  if (!source.error().empty()) {
+    script.commands.clear();
+    script.error_line = source.error_line();
+    script.error = source.message();
   }
   return script;
+}
+
+std::unique_ptr<ScriptSource> OpenScript(const std::string& path, std::string& error) {
+  const auto cannot_read = [&](const std::string& why) -> std::unique_ptr<ScriptSource> {
+    error = "chromalo: cannot read script " + Quoted(path) + ": " + why;
+    return nullptr;
+  };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return cannot_read(std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int why = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    ::close(fd);
+    return cannot_read(std::strerror(why));
+  }
+  const bool rereadable = S_ISREG(info.st_mode);
+
+  // First pass: every line must be well formed before anything runs.
+  std::string held;
+  {
+    auto reader = std::make_unique<LineReader>(fd);
+    if (!rereadable) reader->HoldInto(&held);
+    LineSource check(std::move(reader));
+    check.SetPath(path);
+    ScriptCommand command;
+    while (check.Next(command)) {
+    }
+    if (!check.error().empty()) {
+      ::close(fd);
+      error = check.error();
+      return nullptr;
+    }
+  }
+  if (!rereadable) {
+    ::close(fd);
+    return std::make_unique<ScriptFile>(-1, std::move(held), path);
+  }
+  if (::lseek(fd, 0, SEEK_SET) != 0) {
+    const int why = errno;
+    ::close(fd);
+    return cannot_read(std::strerror(why));
+  }
+  return std::make_unique<ScriptFile>(fd, std::string(), path);
 }
 
 std::string TextScreenDump(const TextScreen& screen) {
@@ -239,25 +460,40 @@ std::string TextScreenDump(const TextScreen& screen) {
   return out;
 }
 
-ScriptRunner::ScriptRunner(HeadlessPlatform& platform, std::vector<ScriptCommand> commands,
+ScriptRunner::ScriptRunner(HeadlessPlatform& platform, std::unique_ptr<ScriptSource> source,
                            std::string name, std::ostream& errors)
-    : platform_(platform), commands_(std::move(commands)), name_(std::move(name)),
-      errors_(errors) {
+    : platform_(platform), source_(std::move(source)), name_(Printable(name)), errors_(errors) {
   platform_.SetPollHook([this] { OnPoll(); });
   platform_.SetFinishHook([this] { ProgramEnded(); });
 }
+
+ScriptRunner::ScriptRunner(HeadlessPlatform& platform, std::vector<ScriptCommand> commands,
+                           std::string name, std::ostream& errors)
+    : ScriptRunner(platform, std::make_unique<VectorSource>(std::move(commands)),
+                   std::move(name), errors) {}
 
 ScriptRunner::~ScriptRunner() {
   platform_.SetPollHook(nullptr);
   platform_.SetFinishHook(nullptr);
 }
 
+bool ScriptRunner::NextCommand(ScriptCommand& command) {
+  if (read_failed_) return false;
+  if (source_->Next(command)) return true;
+  if (!source_->error().empty()) {
+    // The script changed or could not be read after it was checked.
+    read_failed_ = true;
+    errors_ << source_->error() << "\n";
+  }
+  return false;
+}
+
 void ScriptRunner::OnPoll() {
   if (ended_) return;
   if (waiting_ && platform_.elapsed_micros() < wait_until_micros_) return;
   waiting_ = false;
-  while (next_ < commands_.size()) {
-    const ScriptCommand& command = commands_[next_++];
+  ScriptCommand command;
+  while (NextCommand(command)) {
     if (command.kind == ScriptCommand::Kind::kWait) {
       waiting_ = true;
       wait_until_micros_ = platform_.elapsed_micros() + command.micros;
@@ -271,8 +507,8 @@ void ScriptRunner::OnPoll() {
 
 void ScriptRunner::ProgramEnded() {
   ended_ = true;
-  while (next_ < commands_.size()) {
-    const ScriptCommand& command = commands_[next_++];
+  ScriptCommand command;
+  while (NextCommand(command)) {
     if (command.kind == ScriptCommand::Kind::kScreenshot ||
         command.kind == ScriptCommand::Kind::kTextScreen) {
       Execute(command);

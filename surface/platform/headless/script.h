@@ -1,10 +1,12 @@
 // The headless script: one command a line (wait, mouse, click, key, type,
-// screenshot, textscreen), read whole into commands before the program starts,
-// and the runner that plays them at the headless backend's poll points.
+// screenshot, textscreen), checked whole before the program starts and then read
+// again a line at a time as it runs, and the runner that plays the commands at the
+// headless backend's poll points.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +34,29 @@ struct ParsedScript {
   bool ok() const { return error_line == 0; }
 };
 
+// A longer line is malformed; a script that cannot be read twice (a pipe, a
+// device) is held in memory up to kLongestHeldScript bytes while it is checked.
+inline constexpr std::size_t kLongestScriptLine = 64 * 1024;
+inline constexpr std::size_t kLongestHeldScript = 16 * 1024 * 1024;
+
 // Reads a whole script; on the first malformed line stops with its number.
 ParsedScript ParseScript(std::string_view text);
+
+// Where the runner takes its commands from, one at a time.
+class ScriptSource {
+ public:
+  virtual ~ScriptSource() = default;
+  // The next command; false at the end of the script or when it cannot be read on
+  // (error() then says why).
+  virtual bool Next(ScriptCommand& command) = 0;
+  // Empty while all is well; else one line, "NAME:LINE: ..." for a malformed line.
+  virtual const std::string& error() const = 0;
+};
+
+// Opens the script file at `path` and checks every line of it, reading it a line at
+// a time; returns the source that reads it again for the run, or null with the
+// reason in `error` (a malformed line, or why the file cannot be read).
+std::unique_ptr<ScriptSource> OpenScript(const std::string& path, std::string& error);
 
 // The `textscreen` file: the 25 rows of 80 characters as UTF-8, then the 25 rows
 // of 80 attributes, each two hex digits (background, then foreground).
@@ -48,6 +71,8 @@ class ScriptRunner {
  public:
   // Hooks itself into the platform's poll points and Finish(). `name` prefixes the
   // messages about files that cannot be written, which go to `errors`.
+  ScriptRunner(HeadlessPlatform& platform, std::unique_ptr<ScriptSource> source,
+               std::string name, std::ostream& errors);
   ScriptRunner(HeadlessPlatform& platform, std::vector<ScriptCommand> commands,
                std::string name, std::ostream& errors);
   ~ScriptRunner();
@@ -58,9 +83,10 @@ class ScriptRunner {
   void ProgramEnded();
 
   bool program_ended() const { return ended_; }
-  std::size_t next_command() const { return next_; }
   // Number of files that could not be written.
   int write_failures() const { return write_failures_; }
+  // True when the script could not be read to its end (the reason went to `errors`).
+  bool read_failed() const { return read_failed_; }
 
  private:
   void OnPoll();
@@ -70,14 +96,17 @@ class ScriptRunner {
   void ReportWriteFailure(const ScriptCommand& command, const std::string& why);
 
   HeadlessPlatform& platform_;
-  std::vector<ScriptCommand> commands_;
+  // The next command of the script; false at its end.
+  bool NextCommand(ScriptCommand& command);
+
+  std::unique_ptr<ScriptSource> source_;
   std::string name_;
   std::ostream& errors_;
-  std::size_t next_ = 0;
   bool waiting_ = false;
   std::int64_t wait_until_micros_ = 0;
   bool ended_ = false;
   int write_failures_ = 0;
+  bool read_failed_ = false;
 };
 
 }  // namespace chromalo

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace chromalo {
@@ -20,20 +18,17 @@ constexpr __int128 kDenominator = __int128{1000000} * 1193180;
 constexpr __int128 kPerPoll = __int128{HeadlessPlatform::kPollQuantumMicros} * 1193180 * kWavSampleRate;
 constexpr __int128 kPerTick = __int128{1000000} * 2048 * kWavSampleRate;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 class SampleStream {
  public:
-  explicit SampleStream(std::FILE* file) : file_(file) {}
+  explicit SampleStream(PendingFile& file) : file_(file) {}
   // Appends `count` samples of a square wave of `frequency` (0: silence) that starts
   // with this call's first sample.
   void Append(std::int64_t count, int frequency) {
+    if (!file_.ok()) return;
     for (std::int64_t k = 0; k < count; ++k) {
       // High in the first half of each period, low in the second.
       const bool high = frequency > 0 && (k * frequency * 2 / kWavSampleRate) % 2 == 0;
@@ -44,16 +39,15 @@ class SampleStream {
     }
   }
   bool Flush() {
-    if (used_ > 0 && std::fwrite(block_.data(), 1, used_, file_) != used_) ok_ = false;
+    if (used_ > 0) file_.Write(std::span(block_.data(), used_));
     used_ = 0;
-    return ok_;
+    return file_.ok();
   }
 
  private:
-  std::FILE* file_;
+  PendingFile& file_;
   std::array<std::uint8_t, 1 << 16> block_{};
   std::size_t used_ = 0;
-  bool ok_ = true;
 };
 
 }  // namespace
@@ -62,14 +56,16 @@ std::int64_t SampleAt(const VirtualInstant& instant) {
   return static_cast<std::int64_t>((instant.polls * kPerPoll + instant.ticks * kPerTick) / kDenominator);
 }
 
-bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
-                  const VirtualInstant& end) {
+std::string WriteToneWav(PendingFile& file, std::span<const PlayedTone> tones,
+                         const VirtualInstant& end) {
+  if (!file.ok()) return file.error();
   const std::int64_t total = SampleAt(end);
   const std::int64_t data_bytes = total * 2;
-  if (data_bytes > std::numeric_limits<std::uint32_t>::max() - 36) return false;
+  if (data_bytes > std::numeric_limits<std::uint32_t>::max() - 36) {
+    file.Discard();
+    return std::string(kWavTooLong);
+  }
 
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
   std::vector<std::uint8_t> header;
   const auto put_text = [&header](const char* text) { header.insert(header.end(), text, text + 4); };
   put_text("RIFF");
@@ -85,9 +81,9 @@ bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
   PutLe(header, 16, 2);                   // bits a sample
   put_text("data");
   PutLe(header, static_cast<std::uint32_t>(data_bytes), 4);
-  if (std::fwrite(header.data(), 1, header.size(), file.get()) != header.size()) return false;
+  if (!file.Write(header)) return file.error();
 
-  SampleStream stream(file.get());
+  SampleStream stream(file);
   std::int64_t written = 0;
   for (const PlayedTone& played : tones) {
     const std::int64_t start = std::clamp<std::int64_t>(SampleAt(played.start), written, total);
@@ -98,7 +94,14 @@ bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
     written = stop;
   }
   stream.Append(total - written, 0);
-  return stream.Flush() && std::fflush(file.get()) == 0;
+  return stream.Flush() ? std::string() : file.error();
+}
+
+std::string WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
+                         const VirtualInstant& end) {
+  PendingFile file(path);
+  if (std::string error = WriteToneWav(file, tones, end); !error.empty()) return error;
+  return file.PublishReplacing();
 }
 
 }  // namespace chromalo

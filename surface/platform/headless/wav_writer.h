@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "surface/file_writer.h"
 #include "surface/platform/headless/headless_platform.h"
 
 namespace chromalo {
@@ -16,9 +18,16 @@ inline constexpr int kWavSampleRate = 44100;
 // tones played one after another meet without gap or overlap.
 std::int64_t SampleAt(const VirtualInstant& instant);
 
-// Writes the tones, in the order given, over a timeline that lasts until `end`;
-// false (errno set when the system gave a reason) when the file cannot be written.
-bool WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
-                  const VirtualInstant& end);
+// What WriteToneWav says when the timeline does not fit in a WAV file's 4 GiB.
+inline constexpr std::string_view kWavTooLong =
+    "the run is too long for a WAV file (4 GiB hold about 13.5 hours of sound)";
+
+// Writes the tones, in the order given, over a timeline that lasts until `end`, into
+// `file` (which is left for the caller to publish), or as `path`. Each returns the
+// error, empty on success.
+std::string WriteToneWav(PendingFile& file, std::span<const PlayedTone> tones,
+                         const VirtualInstant& end);
+std::string WriteToneWav(const std::string& path, std::span<const PlayedTone> tones,
+                         const VirtualInstant& end);
 
 }  // namespace chromalo

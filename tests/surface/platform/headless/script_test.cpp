@@ -266,7 +266,7 @@ TEST(ScriptRunner, QueuesKeysInOrder) {
 TEST(ScriptRunner, AnEmptyScriptEndsTheProgramAtItsFirstPollPoint) {
   HeadlessPlatform platform;
   std::ostringstream errors;
-  ScriptRunner runner(platform, {}, "s", errors);
+  ScriptRunner runner(platform, std::vector<ScriptCommand>{}, "s", errors);
   Poller program;
   program.Run(platform);
   EXPECT_EQ(program.status, 0);

@@ -42,7 +42,7 @@ TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
 
   const std::string path =
       (std::filesystem::temp_directory_path() / "chromalo_wav_writer_test.wav").string();
-  ASSERT_TRUE(WriteToneWav(path, platform.tone_log(), platform.instant()));
+  ASSERT_EQ(WriteToneWav(path, platform.tone_log(), platform.instant()), "");
   const std::vector<std::uint8_t> file = ReadFile(path);
   std::filesystem::remove(path);
 
@@ -76,8 +76,14 @@ TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
   EXPECT_NEAR(changes, 2 * 699 * 0.3604, 3);
 }
 
-TEST(WavWriter, AnUnwritableFileIsReported) {
-  EXPECT_FALSE(WriteToneWav("/nonexistent-dir/x.wav", {}, {10, 0}));
+TEST(WavWriter, FilesThatCannotBeWrittenSayWhyAndLeaveNothing) {
+  const std::string path = ::testing::TempDir() + "chromalo_wav_too_long.wav";
+  std::filesystem::remove(path);
+  EXPECT_EQ(WriteToneWav("/nonexistent-dir/x.wav", {}, {10, 0}), "No such file or directory");
+  // 4 GiB of samples hold about 13.5 virtual hours.
+  constexpr std::int64_t kPollsAnHour = 3600LL * 1000000 / HeadlessPlatform::kPollQuantumMicros;
+  EXPECT_EQ(WriteToneWav(path, {}, {kPollsAnHour * 14, 0}), kWavTooLong);
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

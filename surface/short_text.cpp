@@ -1,0 +1,69 @@
+#include "surface/short_text.h"
+
+#include <cstdint>
+
+namespace chromalo {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `s`, 0 when there is none.
+std::size_t Utf8Length(std::string_view s) {
+  const auto byte = [&s](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
+  const std::uint8_t lead = byte(0);
+  std::size_t length = 0;
+  std::uint32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (s.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  // C1 control characters are as unreadable as C0 ones.
+  const bool control = code >= 0x80 && code < 0xA0;
+  return overlong || surrogate || control || code > 0x10FFFF ? 0 : length;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  std::size_t shown = 0;
+  while (!text.empty()) {
+    if (shown == kShownCharacters) return out + "\u2026";
+    const auto byte = static_cast<std::uint8_t>(text.front());
+    std::size_t used = 1;
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      out += static_cast<char>(byte);
+    } else if (const std::size_t length = byte >= 0x80 ? Utf8Length(text) : 0; length > 0) {
+      out += text.substr(0, length);
+      used = length;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+    text.remove_prefix(used);
+    ++shown;
+  }
+  return out;
+}
+
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+
+}  // namespace chromalo
