@@ -43,23 +43,25 @@ std::string Printable(std::string_view text) {
   std::string out;
   std::size_t shown = 0;
   while (!text.empty()) {
-    if (shown == kShownCharacters) return out + "\u2026";
     const auto byte = static_cast<std::uint8_t>(text.front());
-    std::size_t used = 1;
+    std::size_t used = 1;  // bytes of `text` this piece stands for
+    std::string piece;
     if (byte == '\\') {
-      out += "\\\\";
+      piece = "\\\\";
     } else if (byte >= 0x20 && byte < 0x7F) {
-      out += static_cast<char>(byte);
+      piece = text.substr(0, 1);
     } else if (const std::size_t length = byte >= 0x80 ? Utf8Length(text) : 0; length > 0) {
-      out += text.substr(0, length);
+      piece = text.substr(0, length);
       used = length;
     } else {
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
+      piece = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
     }
+    // A UTF-8 sequence shows one character, anything else one a byte.
+    const std::size_t width = used > 1 ? 1 : piece.size();
+    if (shown + width > kShownCharacters) return out + "\u2026";
+    out += piece;
+    shown += width;
     text.remove_prefix(used);
-    ++shown;
   }
   return out;
 }

@@ -11,7 +11,8 @@ namespace chromalo {
 inline constexpr std::size_t kShownCharacters = 80;
 
 // `text` with control bytes, DEL and bytes that are not UTF-8 shown as \xNN (and a
-// backslash as \\), cut after kShownCharacters characters with "…".
+// backslash as \\), cut with "…" where it would show more than kShownCharacters
+// characters (an escape counts as the characters it shows).
 std::string Printable(std::string_view text);
 
 // Printable(text) in single quotes.
