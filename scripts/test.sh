@@ -12,9 +12,12 @@ ninja -C build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCHROMALO_SANITIZE=ON -DCHROMALO_WITH_SDL=OFF -DCHROMALO_BENCHMARKS=OFF >/dev/null
+  -DCHROMALO_SANITIZE=ON -DCHROMALO_BENCHMARKS=OFF >/dev/null
 ninja -C build-asan
+# The system's D-Bus library (loaded by SDL) keeps one buffer for the life of the
+# process; that alone is left out of the leak report.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/desktop/lsan.supp" \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,6 +1,11 @@
 # Shared by the desktop scripts: a virtual X server on a free display that is stopped
 # when the calling script exits, waiting for the window and the program's end, and
 # pixel checks of screenshots. Source it, then call start_xvfb. Scripts define fail().
+# Every wait is for a state (a file, a window, a line, a screen) with a deadline long
+# enough for a machine that is busy on every core.
+
+# Seconds any one state may take to come.
+DEADLINE=${CHROMALO_TEST_DEADLINE:-60}
 
 # Prints SKIP and ends the calling script with success when a tool is missing.
 require_tools() {
@@ -44,7 +49,7 @@ start_xvfb() {
     >"$DESKTOP_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local i
-  for i in $(seq 100); do
+  for i in $(seq $((DEADLINE * 10))); do
     if [ -s "$fd_file" ]; then
       export DISPLAY=":$(tr -d '[:space:]' <"$fd_file")"
       return 0
@@ -59,7 +64,7 @@ start_xvfb() {
 # Waits for the window titled Chromalo and prints its id.
 wait_for_window() {
   local id
-  id=$(timeout "${1:-15}" xdotool search --sync --onlyvisible --name '^Chromalo$' 2>/dev/null | head -1)
+  id=$(timeout "${1:-$DEADLINE}" xdotool search --sync --onlyvisible --name '^Chromalo$' 2>/dev/null | head -1)
   if [ -z "$id" ]; then
     echo "FAIL: no Chromalo window appeared" >&2
     return 1
@@ -68,10 +73,10 @@ wait_for_window() {
 }
 
 # Waits until a child process has ended and sets EXIT_STATUS to its exit status
-# (124 when it is still running after the given seconds). Call it directly, not in $(...):
+# (124 when it is still running after the given seconds, by default DEADLINE). Call it directly, not in $(...):
 # only the shell that started the process can collect its status.
 wait_exit() {
-  local pid=$1 seconds=${2:-10}
+  local pid=$1 seconds=${2:-$DEADLINE}
   EXIT_STATUS=124
   for _ in $(seq $((seconds * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -108,16 +113,34 @@ check_pixels() {
 }
 
 
-# Presses F12 and waits for the screenshot in the pictures folder $1; sets SHOT.
+# Presses F12 and waits for a new screenshot in the pictures folder $1; sets SHOT.
+# Screenshots appear whole (written aside, then renamed), so one that is there can be
+# read at once.
 take_screenshot() {
+  local before
+  before=$(ls "$1"/chromalo-*.png 2>/dev/null | wc -l)
   xdotool key F12
   SHOT=""
   local _
-  for _ in $(seq 50); do
-    SHOT=$(ls "$1"/chromalo-*.png 2>/dev/null | head -1)
-    [ -n "$SHOT" ] && break
+  for _ in $(seq $((DEADLINE * 10))); do
+    if [ "$(ls "$1"/chromalo-*.png 2>/dev/null | wc -l)" -gt "$before" ]; then
+      SHOT=$(ls -t "$1"/chromalo-*.png | head -1)
+      return 0
+    fi
     sleep 0.1
   done
-  [ -n "$SHOT" ] || fail "F12 saved no screenshot in $1"
-  sleep 0.2
+  fail "F12 saved no screenshot in $1"
+}
+
+# wait_for_screen FOLDER REF PX PY WHAT: takes screenshots into FOLDER until one shows
+# the headless picture REF (the pointer standing at surface pixel (PX, PY)); sets SHOT.
+wait_for_screen() {
+  local folder=$1 ref=$2 px=$3 py=$4 what=$5 end=$((SECONDS + DEADLINE))
+  while :; do
+    take_screenshot "$folder"
+    png "$SHOT" same-as "$ref" "$px" "$py" && return 0
+    rm -f "$SHOT"
+    [ "$SECONDS" -lt "$end" ] || fail "the window never showed $what"
+    sleep 0.3
+  done
 }

@@ -98,7 +98,11 @@ int Run(Platform& platform) {
 int main() {
   std::unique_ptr<chromalo::Platform> platform;
   try {
-    platform = chromalo::CreateDesktopPlatform({});
+    // CHROMALO_PROBE_FINISH_MS lengthens the closing wait, so that a test can show
+    // that a click ends it however long the test takes to send the click.
+    chromalo::DesktopOptions options;
+    if (const char* ms = std::getenv("CHROMALO_PROBE_FINISH_MS")) options.finish_timeout_ms = std::atoi(ms);
+    platform = chromalo::CreateDesktopPlatform(options);
   } catch (const chromalo::NoDisplayError& e) {
     std::fprintf(stderr, "no display: %s\n", e.what());
     return 3;

@@ -12,8 +12,10 @@ require_tools Xvfb xdotool python3
 
 fail() { echo "FAIL: $*"; [ -f "$DESKTOP_TMP/out" ] && sed 's/^/  chromalo: /' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err"; exit 1; }
 
-# The reference: page 2 as the headless mode draws it.
-printf 'wait 15\nkey space\nwait 2\nclick 470 312\nwait 1\nscreenshot %s\n' "$DESKTOP_TMP/ref.png" > "$DESKTOP_TMP/ref.txt"
+# The references as the headless mode draws them: the title at its prompt, the main
+# screen, and page 2 of the chooser.
+printf 'wait 15\nscreenshot %s\nkey space\nwait 2\nscreenshot %s\nclick 470 312\nwait 1\nscreenshot %s\n' \
+  "$DESKTOP_TMP/prompt.png" "$DESKTOP_TMP/main.png" "$DESKTOP_TMP/ref.png" > "$DESKTOP_TMP/ref.txt"
 "$CHROMALO" --headless --script "$DESKTOP_TMP/ref.txt" >/dev/null || fail "headless reference run failed"
 
 start_xvfb
@@ -28,14 +30,15 @@ xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
 click_surface() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)) click 1; }
 
-sleep 6                     # the title reaches its prompt
+# The pointer stands away from what is compared, at surface pixel (300, 145).
+away() { xdotool mousemove --window "$WIN" 600 400; }
+away
+wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt"
 xdotool key space
-sleep 2
+wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
 click_surface 470 312       # the page button
-sleep 1.5
-xdotool mousemove --window "$WIN" 600 400   # the pointer away from the label
-sleep 0.3
-take_screenshot "$PICTURES"
+away
+wait_for_screen "$PICTURES" "$DESKTOP_TMP/ref.png" 300 145 "page 2 of the chooser"
 
 # Every pixel of the page label (row 41, columns 57..62) as in the reference.
 points=()
@@ -46,7 +49,7 @@ for i in "${!colours[@]}"; do expect+=("${points[2 * i]}" "${points[2 * i + 1]}"
 check_pixels "$SHOT" "page 2 label" "${expect[@]}"
 
 click_surface 40 312        # Quit: from the chooser it ends at once
-wait_exit "$PID" 15
+wait_exit "$PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after Quit"
 grep -q "CHROMALO" "$DESKTOP_TMP/out" || fail "the closing texts were not printed"
 grep -q "QUORVANE" "$DESKTOP_TMP/out" || fail "the closing texts were not printed"

@@ -5,6 +5,10 @@ answers questions about them for the desktop scripts:
   png_tool.py FILE size              -> "W H"
   png_tool.py FILE colours           -> number of distinct colours
   png_tool.py FILE pixel X Y [...]   -> "RRGGBB" for each point, one line each
+  png_tool.py SHOT same-as REF PX PY -> exit 0 when the 1280 x 960 window screenshot
+                                        shows the 640 x 350 picture REF at a grid of
+                                        points, those near the pointer at surface
+                                        pixel (PX, PY) left out; else 1
 """
 import struct
 import sys
@@ -80,6 +84,15 @@ def main(argv):
         coords = list(map(int, argv[3:]))
         for x, y in zip(coords[::2], coords[1::2]):
             print("%02X%02X%02X" % pixel(x, y))
+    elif what == "same-as":
+        _, _, want = read_png(argv[3])
+        px, py = int(argv[4]), int(argv[5])
+        for y in range(3, 350, 7):
+            for x in range(3, 640, 11):
+                if px - 2 <= x <= px + 12 and py - 2 <= y <= py + 20:
+                    continue
+                if pixel(2 * x + 1, (2 * y + 1) * 960 // 700) != want(x, y):
+                    raise SystemExit(1)
     else:
         raise SystemExit("unknown question " + what)
 

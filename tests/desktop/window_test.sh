@@ -26,11 +26,11 @@ xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # A key and a click at the centre of the picture.
 xdotool key q
 xdotool mousemove --window "$WIN" 640 480 click 1
-sleep 0.5
-kill -0 "$PID" 2>/dev/null || fail "chromalo ended after a key and a click"
 
-# F12 writes one PNG into the pictures folder and names it on standard output.
+# F12 writes one PNG into the pictures folder and names it on standard output; it is
+# read after the key and the click, so its file also shows that the program is alive.
 take_screenshot "$PICTURES"
+kill -0 "$PID" 2>/dev/null || fail "chromalo ended after a key and a click"
 [[ $(basename "$SHOT") =~ ^chromalo-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "unexpected name $SHOT"
 grep -qF "$SHOT" "$DESKTOP_TMP/out" || fail "standard output does not name $SHOT"
 [ "$(png "$SHOT" size)" = "1280 960" ] || fail "screenshot is $(png "$SHOT" size), not 1280 960"
@@ -39,6 +39,6 @@ COLOURS=$(png "$SHOT" colours)
 
 # Closing the window ends the program at once with status 0.
 python3 "$HERE/close_window.py" "$WIN" || fail "cannot ask the window to close"
-wait_exit "$PID" 10
+wait_exit "$PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after closing the window"
 echo "PASS"

@@ -44,7 +44,6 @@ constexpr auto kIdleAfter = milliseconds(250);
 // Longest sleep while waiting for tones, so the window stays responsive.
 constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
-constexpr auto kFinishTimeout = std::chrono::seconds(3);
 
 
 // The key text of a key that SDL reports only as a key press ("" for keys that come
@@ -520,7 +519,7 @@ void SdlPlatform::Finish() {
   if (surface_ && !quit_) Present();
   const int keys = key_presses_;
   const int clicks = clicks_;
-  const Clock::time_point end = Clock::now() + kFinishTimeout;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(options_.finish_timeout_ms);
   while (!quit_ && key_presses_ == keys && clicks_ == clicks && Clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(10));
     Pump();

@@ -13,6 +13,8 @@ namespace chromalo {
 struct DesktopOptions {
   bool fullscreen = false;
   bool no_mouse = false;
+  // How long the closing screen stands when no key or click ends it.
+  int finish_timeout_ms = 3000;
 };
 
 // Thrown when no display can be opened.
