@@ -164,7 +164,7 @@ int RunHeadless(const Options& options) {
   if (options.wav) {
     wav.emplace(*options.wav);
     if (!wav->ok()) {
-      std::cerr << "chromalo: cannot write " << chromalo::Quoted(*options.wav) << ": "
+      std::cerr << "chromalo: cannot write " << chromalo::QuotedPath(*options.wav) << ": "
                 << wav->error() << "\n";
       return kUsageStatus;
     }
@@ -183,7 +183,7 @@ int RunHeadless(const Options& options) {
     error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
     if (error.empty()) error = wav->PublishReplacing();
     if (!error.empty()) {
-      std::cerr << "chromalo: cannot write " << chromalo::Quoted(*options.wav) << ": " << error
+      std::cerr << "chromalo: cannot write " << chromalo::QuotedPath(*options.wav) << ": " << error
                 << "\n";
       outputs_written = false;
     }

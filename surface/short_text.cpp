@@ -38,7 +38,7 @@ std::size_t Utf8Length(std::string_view s) {
 
 }  // namespace
 
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, std::size_t most) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   std::size_t shown = 0;
@@ -58,7 +58,7 @@ std::string Printable(std::string_view text) {
     }
     // A UTF-8 sequence shows one character, anything else one a byte.
     const std::size_t width = used > 1 ? 1 : piece.size();
-    if (shown + width > kShownCharacters) return out + "\u2026";
+    if (shown + width > most) return out + "\u2026";
     out += piece;
     shown += width;
     text.remove_prefix(used);
@@ -66,6 +66,8 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+std::string Quoted(std::string_view text, std::size_t most) {
+  return "'" + Printable(text, most) + "'";
+}
 
 }  // namespace chromalo

@@ -28,6 +28,7 @@ TEST(Printable, EscapesWhatCannotBeReadAndCutsLongText) {
   };
   for (const Case& c : cases) EXPECT_EQ(Printable(c.text), c.shown) << c.shown;
   EXPECT_EQ(Quoted("a\nb"), "'a\\x0ab'");
+  EXPECT_EQ(QuotedPath(std::string(400, 'p')), "'" + std::string(320, 'p') + "\u2026'");
 }
 
 }  // namespace

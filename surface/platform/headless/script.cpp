@@ -191,7 +191,7 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     if (file.empty()) return std::string(command) + " needs a file name";
     for (const char c : file) {
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-        return "a control character in the file name " + Quoted(file);
+        return "a control character in the file name " + QuotedPath(file);
       }
     }
     add(TextCommand(command == "screenshot" ? ScriptCommand::Kind::kScreenshot
@@ -299,7 +299,7 @@ class LineSource : public ScriptSource {
       const LineReader::Result result = reader_->Next(line, why);
       if (result == LineReader::Result::kEnd) return false;
       if (result == LineReader::Result::kError) {
-        error_ = "chromalo: cannot read script " + Quoted(path_) + ": " + why;
+        error_ = "chromalo: cannot read script " + QuotedPath(path_) + ": " + why;
         return false;
       }
       ++number_;
@@ -321,7 +321,7 @@ class LineSource : public ScriptSource {
   // The script's file, for the messages ("FILE:LINE: ...").
   void SetPath(const std::string& path) {
     path_ = path;
-    name_ = Printable(path);
+    name_ = Printable(path, kShownPathCharacters);
   }
 
  private:
@@ -399,7 +399,7 @@ ParsedScript ParseScript(std::string_view text) {
 
 std::unique_ptr<ScriptSource> OpenScript(const std::string& path, std::string& error) {
   const auto cannot_read = [&](const std::string& why) -> std::unique_ptr<ScriptSource> {
-    error = "chromalo: cannot read script " + Quoted(path) + ": " + why;
+    error = "chromalo: cannot read script " + QuotedPath(path) + ": " + why;
     return nullptr;
   };
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -462,7 +462,7 @@ std::string TextScreenDump(const TextScreen& screen) {
 
 ScriptRunner::ScriptRunner(HeadlessPlatform& platform, std::unique_ptr<ScriptSource> source,
                            std::string name, std::ostream& errors)
-    : platform_(platform), source_(std::move(source)), name_(Printable(name)), errors_(errors) {
+    : platform_(platform), source_(std::move(source)), name_(Printable(name, kShownPathCharacters)), errors_(errors) {
   platform_.SetPollHook([this] { OnPoll(); });
   platform_.SetFinishHook([this] { ProgramEnded(); });
 }
@@ -560,7 +560,7 @@ void ScriptRunner::WriteTextScreen(const ScriptCommand& command) {
 
 void ScriptRunner::ReportWriteFailure(const ScriptCommand& command, const std::string& why) {
   ++write_failures_;
-  errors_ << name_ << ":" << command.line << ": cannot write " << Quoted(command.text) << ": "
+  errors_ << name_ << ":" << command.line << ": cannot write " << QuotedPath(command.text) << ": "
           << why << "\n";
 }
 
