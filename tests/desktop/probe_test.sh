@@ -4,10 +4,10 @@
 # pointer window, buttons, the pointer image composed on colour numbers, key texts
 # with Caps Lock on, fullscreen switching, tone timing with and without a sound device,
 # moving the pointer, the closing wait and Ctrl+C.
-# Usage: probe_test.sh PATH/TO/chromalo
+# Usage: probe_test.sh PATH/TO/chromalo [PATH/TO/chromalo_desktop_probe]
 set -u
 CHROMALO=${1:?usage: probe_test.sh PATH/TO/chromalo}
-PROBE="$(dirname "$CHROMALO")/chromalo_desktop_probe"
+PROBE=${2:-"$(dirname "$CHROMALO")/chromalo_desktop_probe"}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
 require_tools Xvfb xdotool python3
