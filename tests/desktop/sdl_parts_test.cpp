@@ -271,16 +271,27 @@ class ScreenshotFolder : public chromalo::testing::TempFolderTest {
 
 TEST_F(ScreenshotFolder, LooksInTheEnvironmentThenUserDirsThenPictures) {
   const std::string home = (dir_ / "home").string();
-  EXPECT_EQ(PicturesFolder(), ".");
-  std::filesystem::create_directories(home + "/Pictures");
   EXPECT_EQ(PicturesFolder(), home + "/Pictures");
+  EXPECT_TRUE(std::filesystem::is_directory(home + "/Pictures"));  // made when missing
   std::filesystem::create_directories(home + "/.config");
-  std::filesystem::create_directories(home + "/Bilder");
   std::ofstream(home + "/.config/user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   EXPECT_EQ(PicturesFolder(), home + "/Bilder");
+  // Pointing the entry at the home folder turns it off.
+  std::ofstream(home + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/\"\n";
+  EXPECT_EQ(PicturesFolder(), home + "/Pictures");
   ::setenv("XDG_PICTURES_DIR", (dir_ / "shots").c_str(), 1);
   EXPECT_EQ(PicturesFolder(), (dir_ / "shots").string());
-  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "shots"));  // made when missing
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "shots"));
+}
+
+TEST_F(ScreenshotFolder, NeverFallsBackToTheCurrentFolder) {
+  ::setenv("XDG_PICTURES_DIR", "relative/shots", 1);  // not absolute: ignored
+  // A file where the folder should be, and no home.
+  std::ofstream((dir_ / "home" / "Pictures").string()) << "x";
+  EXPECT_EQ(PicturesFolder(), std::nullopt);
+  ::unsetenv("HOME");
+  EXPECT_EQ(PicturesFolder(), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists("relative"));
 }
 
 std::tm ShotTime() {

@@ -1,6 +1,8 @@
 // Screenshot folder lookup, naming and writing.
 #include "surface/platform/sdl/screenshot.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +23,12 @@ std::string Env(const char* name) {
   return v ? std::string(v) : std::string();
 }
 
-bool IsFolder(const std::string& path) {
+// An absolute path to a folder that exists, made when missing, and is writable.
+bool UsableFolder(const std::string& path) {
+  if (path.empty() || path.front() != '/') return false;
   std::error_code ec;
-  return !path.empty() && fs::is_directory(path, ec);
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec) && ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
 // The XDG_PICTURES_DIR line of user-dirs.dirs: XDG_PICTURES_DIR="$HOME/Pictures".
@@ -50,18 +55,16 @@ std::string UserDirsEntry(const std::string& home) {
 
 }  // namespace
 
-std::string PicturesFolder() {
+std::optional<std::string> PicturesFolder() {
   const std::string home = Env("HOME");
-  std::string dir = Env("XDG_PICTURES_DIR");
-  if (!dir.empty()) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (IsFolder(dir)) return dir;
+  if (std::string dir = Env("XDG_PICTURES_DIR"); UsableFolder(dir)) return dir;
+  // An entry equal to the home folder is how user-dirs turns a folder off.
+  const auto as_folder = [](const std::string& p) { return (fs::path(p) / "").lexically_normal(); };
+  if (std::string dir = UserDirsEntry(home); as_folder(dir) != as_folder(home) && UsableFolder(dir)) {
+    return dir;
   }
-  dir = UserDirsEntry(home);
-  if (IsFolder(dir)) return dir;
-  if (!home.empty() && IsFolder(home + "/Pictures")) return home + "/Pictures";
-  return ".";
+  if (!home.empty() && UsableFolder(home + "/Pictures")) return home + "/Pictures";
+  return std::nullopt;
 }
 
 std::string ScreenshotPath(const std::string& folder, const std::tm& t) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@ namespace chromalo {
 inline constexpr int kShotWidth = 1280;
 inline constexpr int kShotHeight = 960;
 
-// XDG_PICTURES_DIR, else the entry of the XDG user-dirs file, else ~/Pictures when it
-// exists, else the current folder.
-std::string PicturesFolder();
+// The folder screenshots go to: XDG_PICTURES_DIR, else the entry of the XDG user-dirs
+// file, else ~/Pictures; the first of them that is an absolute path and can be made
+// (when missing) and written to. Never the current folder: nothing when none can be
+// used.
+std::optional<std::string> PicturesFolder();
 
 // "chromalo-YYYYMMDD-HHMMSS.png" in the folder.
 std::string ScreenshotPath(const std::string& folder, const std::tm& local_time);

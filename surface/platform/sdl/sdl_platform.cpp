@@ -5,6 +5,9 @@
 #include "surface/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +48,51 @@ constexpr auto kIdleAfter = milliseconds(250);
 // Longest sleep while waiting for tones, so the window stays responsive.
 constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
+constexpr char kWindowTitle[] = "Chromalo";
+// How long the window title names a screenshot just saved.
+constexpr auto kShotTitleTime = std::chrono::seconds(2);
+// The camera click after a screenshot: two short high ticks.
+constexpr Tone kShutterClick[] = {{2400, 3}, {0, 12}, {1600, 5}};
+constexpr float kShutterAmplitude = 0.12f;
+
+// ALSA prints its configuration errors (no sound card, for one) on the terminal
+// through a handler of its own; this one keeps them quiet, since the program says
+// in one line of its own when there is no sound.
+extern "C" void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+// Loads the ALSA library (when it is there, as SDL loads it for sound) and installs
+// the quiet handler. The handle is kept until the window closes so that SDL finds
+// the library with the handler in place.
+void* QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&QuietAlsaErrors);
+  }
+  return alsa;
+}
+
+// Standard error sent to /dev/null while it lives: the sound servers' client
+// libraries that SDL tries one after another print their own failures there.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 
 // The key text of a key that SDL reports only as a key press ("" for keys that come
@@ -140,6 +189,15 @@ class SdlPlatform final : public Platform {
   void ToggleFullscreen();
   void TakeScreenshot();
   void OpenAudio();
+  // Puts the plain window title back once a screenshot's name has stood long enough.
+  void RestoreTitleWhenDue();
+
+ public:
+  // The next moment at which the backend has something to do without any event (the
+  // window title to restore); waiting for events must not sleep past it.
+  std::optional<Clock::time_point> NextDeadline() const { return title_restore_at_; }
+
+ private:
 
   DesktopOptions options_;
   const DrawSurface* surface_ = nullptr;
@@ -152,8 +210,11 @@ class SdlPlatform final : public Platform {
   int surface_w_ = 0, surface_h_ = 0;    // window surface size the scaler is set up for
   std::vector<std::uint32_t> frame_;     // the scaled picture, box-sized
 
+  void* alsa_ = nullptr;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 48000;
+  bool told_no_pictures_folder_ = false;
+  std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
   std::uint16_t last_key_mod_ = 0;
@@ -199,7 +260,7 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Chromalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kDefaultWindowWidth, kDefaultWindowHeight, flags);
   if (!window_) {
     std::string message = std::string("cannot open a window: ") + SDL_GetError();
@@ -224,22 +285,26 @@ SdlPlatform::~SdlPlatform() {
   if (audio_) SDL_CloseAudioDevice(audio_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
+  if (alsa_) dlclose(alsa_);
 }
 
 void SdlPlatform::OpenAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "chromalo: no sound (%s)\n", SDL_GetError());
-    return;
-  }
+  alsa_ = QuietenAlsa();
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
   want.channels = 1;
   want.samples = 512;
   SDL_AudioSpec have{};
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+  }
   if (!audio_) {
-    std::fprintf(stderr, "chromalo: no sound (%s)\n", SDL_GetError());
+    std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
+                 SDL_GetError());
     return;
   }
   audio_rate_ = have.freq;
@@ -346,6 +411,7 @@ void SdlPlatform::MovePointerTo(int window_x, int window_y) {
 void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  RestoreTitleWhenDue();
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
@@ -495,21 +561,47 @@ void SdlPlatform::ToggleFullscreen() {
 
 void SdlPlatform::TakeScreenshot() {
   if (!surface_) return;
+  const std::optional<std::string> folder = PicturesFolder();
+  if (!folder) {
+    if (!told_no_pictures_folder_) {
+      std::fprintf(stderr,
+                   "chromalo: no pictures folder can be used (set XDG_PICTURES_DIR or HOME);"
+                   " F12 saves no screenshots\n");
+      told_no_pictures_folder_ = true;
+    }
+    return;
+  }
   std::vector<Rgb> shown;
   Compose(shown);
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string folder = PicturesFolder();
-  std::string saved;
-  const std::string error = SaveScreenshot(folder, local, shown, saved);
-  if (error.empty()) {
-    std::printf("Screenshot saved to %s\n", saved.c_str());
-    std::fflush(stdout);
-  } else {
-    std::fprintf(stderr, "chromalo: cannot write a screenshot in %s: %s\n", folder.c_str(),
-                 error.c_str());
+  std::string path;
+  if (const std::string error = SaveScreenshot(*folder, local, shown, path); !error.empty()) {
+    std::fprintf(stderr, "chromalo: cannot write a screenshot in %s: %s\n", folder->c_str(), error.c_str());
+    return;
   }
+  std::printf("Screenshot saved to %s\n", path.c_str());
+  std::fflush(stdout);
+  // The window shows that it happened without touching the picture: its title names
+  // the file for a moment, and a camera click sounds.
+  const std::string title = std::string(kWindowTitle) + " - saved " + path.substr(path.find_last_of('/') + 1);
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_restore_at_ = Clock::now() + kShotTitleTime;
+  if (audio_) {
+    SynthOptions synth;
+    synth.sample_rate = audio_rate_;
+    synth.amplitude = kShutterAmplitude;
+    synth.ramp_seconds = 0.0005;
+    const std::vector<float> click = SynthesizeTones(kShutterClick, synth);
+    SDL_QueueAudio(audio_, click.data(), static_cast<Uint32>(click.size() * sizeof(float)));
+  }
+}
+
+void SdlPlatform::RestoreTitleWhenDue() {
+  if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+  title_restore_at_.reset();
 }
 
 // ---- The end ----
