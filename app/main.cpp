@@ -13,6 +13,7 @@
 
 #include "shell/closing.h"
 #include "program/program.h"
+#include "shell/how_to_play.h"
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/file_writer.h"
@@ -222,7 +223,8 @@ int main(int argc, char** argv) {
     return kUsageStatus;
   }
   if (options.help) {
-    std::cout << kUsage;
+    std::cout << kUsage << "\nHow to play:\n" << chromalo::HowToPlayText()
+              << "\nScreenshots go to XDG_PICTURES_DIR, else ~/Pictures (made when missing).\n";
     return 0;
   }
   if (options.version) {
