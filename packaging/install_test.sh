@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix with `cmake --install` and checks what
 # lands there: the program (which runs), the desktop entry, the icon at every size,
-# the manual page and the copyright file.
+# the manual page, the AppStream file and the copyright file with the font's origin.
 # Usage: install_test.sh BUILD_DIR
 set -u
 BUILD=${1:?usage: install_test.sh BUILD_DIR}
@@ -26,7 +26,7 @@ if [ -f "$ENTRY" ]; then
   done
   grep -qE '^Comment=.+' "$ENTRY" || fail "desktop entry has no comment"
   categories=$(sed -n 's/^Categories=//p' "$ENTRY")
-  for c in Education Graphics; do
+  for c in Education Art; do
     [[ ";$categories" == *";$c;"* ]] || fail "desktop entry categories '$categories' lack $c"
   done
 else
@@ -91,6 +91,10 @@ else
 fi
 
 [ -s "$PREFIX/share/doc/chromalo/copyright" ] || fail "no copyright file"
+[ -s "$PREFIX/share/doc/chromalo/FONT-ORIGIN.md" ] || fail "no FONT-ORIGIN.md beside the copyright file"
+grep -q '^License: Expat' "$PREFIX/share/doc/chromalo/copyright" || fail "the copyright file names no licence"
+grep -q '<project_license>MIT</project_license>' "$PREFIX/share/metainfo/org.example.chromalo.metainfo.xml" 2>/dev/null ||
+  fail "no AppStream file with the licence in share/metainfo"
 zcat "$PREFIX/share/doc/chromalo/changelog.gz" 2>/dev/null | head -1 | grep -q '^chromalo (1.0)' || fail "no changelog"
 
 if [ "$failures" -eq 0 ]; then
