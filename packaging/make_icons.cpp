@@ -1,9 +1,12 @@
 // Build-time tool: writes the program's icon at the usual sizes as RGBA PNGs in the
-// layout of an icon theme (DIR/16x16/apps/chromalo.png, ...).
-// Usage: chromalo_icons DIR
+// layout of an icon theme (DIR/16x16/apps/chromalo.png, ...), or, with sizes given,
+// as DIR/icon-SIZE.png for the browser build's web app manifest.
+// Usage: chromalo_icons DIR [SIZE...]
 #include <png.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,16 +42,30 @@ bool WriteRgbaPng(const std::string& path, int size, const std::vector<std::uint
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: chromalo_icons DIR\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: chromalo_icons DIR [SIZE...]\n");
     return 2;
   }
-  for (int size : kSizes) {
+  std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+  const bool flat = argc > 2;
+  if (flat) {
+    sizes.clear();
+    for (int i = 2; i < argc; ++i) {
+      const int size = std::atoi(argv[i]);
+      if (size < 16 || size > 1024) {
+        std::fprintf(stderr, "chromalo_icons: size '%s' is not 16..1024\n", argv[i]);
+        return 2;
+      }
+      sizes.push_back(size);
+    }
+  }
+  for (int size : sizes) {
+    const std::string number = std::to_string(size);
     const std::filesystem::path dir =
-        std::filesystem::path(argv[1]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        flat ? std::filesystem::path(argv[1]) : std::filesystem::path(argv[1]) / (number + "x" + number) / "apps";
     std::error_code error;
     std::filesystem::create_directories(dir, error);
-    const std::string path = (dir / "chromalo.png").string();
+    const std::string path = (dir / (flat ? "icon-" + number + ".png" : "chromalo.png")).string();
     if (error || !WriteRgbaPng(path, size, chromalo::RenderLogoIcon(size))) {
       std::fprintf(stderr, "chromalo_icons: cannot write %s\n", path.c_str());
       return 1;

@@ -1,6 +1,8 @@
 // Plays the browser build in headless Chromium and checks every step's canvas pixels
 // against the screens the headless mode gives for the same inputs: title, chooser,
 // PageButton, a picture, a swatch, a fill, the quit dialog and the closing screen.
+// Then checks what makes it an installable web app (manifest, icons, title,
+// description) and that a second load with the network off still plays.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -161,7 +163,8 @@ function compare(actual, expected, { pointer = false, near = null, skipRows = nu
 // ---- The page ----
 
 function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png' };
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json' };
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(dir, path.normalize(name));
@@ -173,6 +176,8 @@ function serve(dir) {
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(res);
   });
+  server.on('request', () => ++server.requests);
+  server.requests = 0;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -335,10 +340,49 @@ async function main() {
     const state = await page.evaluate(() => ({ ...document.getElementById('screen').dataset }));
     check(state.state === 'ended' && state.status === '0', `the page marks the program as ended with status 0 (${JSON.stringify(state)})`);
     await page.screenshot({ path: path.join(outDir, 'closing.png') });
+
+    // An installable web app: a manifest with its icons, a title and a description.
+    const head = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const manifest = link ? await (await fetch(link.href)).json() : null;
+      const icons = [];
+      for (const icon of (manifest && manifest.icons) || []) {
+        const response = await fetch(new URL(icon.src, link.href));
+        const bitmap = response.ok ? await createImageBitmap(await response.blob()) : null;
+        icons.push({ sizes: icon.sizes, got: bitmap ? `${bitmap.width}x${bitmap.height}` : `HTTP ${response.status}` });
+      }
+      const description = document.querySelector('meta[name="description"]');
+      return { manifest, icons, title: document.title, description: description && description.content,
+               noscript: (document.querySelector('noscript') || {}).textContent || '' };
+    });
+    check(head.manifest && head.manifest.name === 'Chromalo' && head.manifest.start_url && head.manifest.display,
+          'the page links a web app manifest with a name, a start address and a display mode');
+    check(head.icons.some((i) => i.sizes === '192x192' && i.got === '192x192') &&
+          head.icons.some((i) => i.sizes === '512x512' && i.got === '512x512'),
+          `the manifest's icons load at their sizes (${JSON.stringify(head.icons)})`);
+    check(/Chromalo/.test(head.title) && (head.description || '').length > 20 && /JavaScript/.test(head.noscript),
+          'the page has a title, a description and a line for browsers without JavaScript');
+
+    // The service worker has kept the files: with the network off and the server
+    // gone, a reload plays the title and the chooser again.
+    const controlled = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return true;
+    });
+    check(controlled, 'a service worker is active');
+    server.close();
+    server.closeAllConnections();
+    await page.context().setOffline(true);
+    const requestsBefore = server.requests;
+    await page.reload();
+    await expectScreen('1-title', 40, { skipRows: STEPS[0].skipRows });
+    await page.keyboard.press('a');
+    await expectScreen('2-chooser1', 20, { pointer: true });
+    check(server.requests === requestsBefore, 'the offline load asked the server for nothing');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
     await browser.close();
-    server.close();
+    if (server.listening) server.close();
   }
   console.log(`${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);

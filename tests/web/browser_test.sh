@@ -2,7 +2,7 @@
 # The browser test: builds the browser version and installs the browser driver, both
 # inside WORK_DIR, then runs browser_test.js, which plays the same steps in the
 # headless mode and in headless Chromium and compares the canvas with its screens.
-# Usage: browser_test.sh WORK_DIR PATH/TO/chromalo
+# Usage: browser_test.sh WORK_DIR PATH/TO/chromalo [PATH/TO/chromalo_icons]
 # Exits 77 (skipped) when a tool is missing, except under CI, where that fails.
 set -euo pipefail
 WORK=${1:?usage: browser_test.sh WORK_DIR PATH/TO/chromalo}
@@ -24,7 +24,7 @@ fi
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 CHROMALO=$(cd "$(dirname "$CHROMALO")" && pwd)/$(basename "$CHROMALO")
-bash "$ROOT/scripts/build_web.sh" "$WORK/build" >"$WORK/build.log" 2>&1 || {
+CHROMALO_ICONS=${3:-} bash "$ROOT/scripts/build_web.sh" "$WORK/build" >"$WORK/build.log" 2>&1 || {
   tail -40 "$WORK/build.log"; echo "FAIL: the browser build failed"; exit 1; }
 
 # playwright-core at the locked version, kept inside the build tree.
