@@ -365,19 +365,21 @@ async function main() {
 
     // The service worker has kept the files: with the network off and the server
     // gone, a reload plays the title and the chooser again.
-    const controlled = await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      return true;
-    });
-    check(controlled, 'a service worker is active');
+    const active = await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then(() => true),
+      new Promise((resolve) => setTimeout(() => resolve(false), 60000))]));
+    check(active, 'a service worker is active');
     server.close();
     server.closeAllConnections();
     await page.context().setOffline(true);
     const requestsBefore = server.requests;
-    await page.reload();
-    await expectScreen('1-title', 40, { skipRows: STEPS[0].skipRows });
-    await page.keyboard.press('a');
-    await expectScreen('2-chooser1', 20, { pointer: true });
+    let reloaded = '';
+    await page.reload().catch((e) => { reloaded = String(e).split('\n')[0]; });
+    if (check(!reloaded, `the page loads again with the network off${reloaded ? ' (' + reloaded + ')' : ''}`)) {
+      await expectScreen('1-title', 40, { skipRows: STEPS[0].skipRows });
+      await page.keyboard.press('a');
+      await expectScreen('2-chooser1', 20, { pointer: true });
+    }
     check(server.requests === requestsBefore, 'the offline load asked the server for nothing');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
   } finally {
