@@ -27,6 +27,8 @@ inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Colouring", "click Clear", "starts the picture again, after asking"},
     {"Colouring", "click New Picture", "goes back to the chooser, after asking"},
     {"Colouring", "click Quit", "ends the program, after asking"},
+    {"Colouring", "Backspace or Ctrl+Z", "undoes the last fill or Clear (also in a drawing after Q)"},
+    {"Colouring", "Ctrl+Y", "redoes what was undone"},
     {"Question", "click YES", "does what was asked"},
     {"Question", "click NO", "goes back to the picture as it was"},
     {"Arrow Draw", "click anywhere", "puts the pen where the drawing starts (any mouse button)"},
