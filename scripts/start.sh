@@ -8,5 +8,5 @@ echo "start: building the program in build/"
 cmake -G Ninja -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCHROMALO_TESTS=OFF -DCHROMALO_BENCHMARKS=OFF >/dev/null
 ninja -C build --quiet chromalo
-echo "start: starting build/app/chromalo"
-exec ./build/app/chromalo "$@"
+echo "start: starting build/chromalo"
+exec ./build/chromalo "$@"
