@@ -20,6 +20,7 @@
 #include "surface/platform/headless/headless_platform.h"
 #include "surface/platform/headless/script.h"
 #include "surface/platform/headless/wav_writer.h"
+#include "surface/platform/work_folder.h"
 #include "surface/platform.h"
 #include "surface/short_text.h"
 
@@ -36,12 +37,17 @@ constexpr int kUsageStatus = 2;
 constexpr int kOutputFailedStatus = 3;
 
 constexpr std::string_view kUsage =
-    "usage: chromalo [--fullscreen] [--no-mouse]\n"
+    "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo]\n"
     "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE]"
-    " [--no-mouse]\n"
+    " [--data-dir DIR] [--no-mouse] [--no-undo]\n"
     "\n"
     "  --fullscreen        fill the screen instead of opening a window\n"
     "  --no-mouse          run as if no mouse were installed\n"
+    "  --no-save           keep no pictures: read and write no saved work\n"
+    "  --data-dir DIR      keep the pictures in DIR (the window's default is\n"
+    "                      $XDG_DATA_HOME/chromalo, else ~/.local/share/chromalo; the\n"
+    "                      headless mode keeps nothing without it)\n"
+    "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
     "  --headless          run without a window, driven by a script on a virtual clock\n"
     "  --script FILE       the script of a headless run\n"
     "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
@@ -55,6 +61,9 @@ struct Options {
   bool no_mouse = false;
   bool help = false;
   bool version = false;
+  bool no_save = false;
+  bool no_undo = false;
+  std::optional<std::string> data_dir;
   std::optional<std::string> script;
   std::optional<std::string> wav;
   std::optional<TimeOfDay> start;
@@ -103,17 +112,23 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
       if (auto e = flag(options.fullscreen); !e.empty()) return e;
     } else if (arg == "--no-mouse") {
       if (auto e = flag(options.no_mouse); !e.empty()) return e;
+    } else if (arg == "--no-save") {
+      if (auto e = flag(options.no_save); !e.empty()) return e;
+    } else if (arg == "--no-undo") {
+      if (auto e = flag(options.no_undo); !e.empty()) return e;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
-    } else if (arg == "--script" || arg == "--wav" || arg == "--start-time") {
+    } else if (arg == "--script" || arg == "--wav" || arg == "--start-time" || arg == "--data-dir") {
       const auto v = value();
       if (!v || v->empty()) return std::string(arg) + " needs a value";
       if (arg == "--script") {
         options.script = *v;
       } else if (arg == "--wav") {
         options.wav = *v;
+      } else if (arg == "--data-dir") {
+        options.data_dir = *v;
       } else {
         options.start = ParseTimeOfDay(*v);
         if (!options.start) return "--start-time needs HH:MM:SS.hh, not " + chromalo::Quoted(*v);
@@ -124,6 +139,7 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
   }
   if (options.help || options.version) return {};
   if (options.headless && !options.script) return "--headless needs --script FILE";
+  if (options.no_save && options.data_dir) return "--no-save and --data-dir exclude each other";
   if (!options.headless && (options.script || options.wav || options.start)) {
     return "--script, --start-time and --wav need --headless";
   }
@@ -132,8 +148,9 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
 
 // Runs the program on `platform` and returns its exit status; `ended` runs once the
 // program has ended, however it ended, while its screen still exists.
-int RunOn(chromalo::Platform& platform, const std::function<void()>& ended = {}) {
+int RunOn(chromalo::Platform& platform, const Options& options, const std::function<void()>& ended = {}) {
   const auto program = std::make_unique<chromalo::Program>(platform);
+  program->features.undo = !options.no_undo;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
@@ -174,11 +191,12 @@ int RunHeadless(const Options& options) {
   chromalo::HeadlessPlatform::Options platform_options;
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
+  platform_options.work_folder = options.data_dir;
   chromalo::HeadlessPlatform platform(platform_options);
   chromalo::ScriptRunner runner(platform, std::move(script), path, std::cerr);
 
   // However the program ended, the screenshots left in the script show its last screen.
-  int status = RunOn(platform, [&runner] { runner.ProgramEnded(); });
+  int status = RunOn(platform, options, [&runner] { runner.ProgramEnded(); });
   bool outputs_written = runner.write_failures() == 0;
   if (wav) {
     error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
@@ -194,18 +212,31 @@ int RunHeadless(const Options& options) {
   return status;
 }
 
+// Where the window keeps the child's work: --data-dir, else the user's data folder;
+// nowhere with --no-save, or when there is no home folder (said once).
+[[maybe_unused]] std::optional<std::string> WorkFolderOf(const Options& options) {
+  if (options.no_save) return std::nullopt;
+  if (options.data_dir) return options.data_dir;
+  std::optional<std::string> folder = chromalo::DefaultWorkFolder();
+  if (!folder) std::cerr << "chromalo: no home folder is set, so your pictures are not kept\n";
+  return folder;
+}
+
 int RunDesktop(const Options& options) {
 #ifdef CHROMALO_WITH_SDL
   std::unique_ptr<chromalo::Platform> platform;
   try {
-    platform = chromalo::CreateDesktopPlatform(
-        chromalo::DesktopOptions{.fullscreen = options.fullscreen, .no_mouse = options.no_mouse});
+    chromalo::DesktopOptions desktop;
+    desktop.fullscreen = options.fullscreen;
+    desktop.no_mouse = options.no_mouse;
+    desktop.work_folder = WorkFolderOf(options);
+    platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {
     std::cerr << "chromalo: no display could be opened (" << error.what()
               << "); run with --headless --script FILE instead\n";
     return 1;
   }
-  return RunOn(*platform);
+  return RunOn(*platform, options);
 #else
   (void)options;
   std::cerr << "chromalo: the desktop window is not available in this build;"

@@ -31,6 +31,11 @@ class CanvasHistory {
   bool Undo(DrawSurface& surface);
   bool Redo(DrawSurface& surface);
 
+  // A digest of the canvas as it was left, so that a history is kept for a picture
+  // opened again only when the picture comes back exactly as it was.
+  static std::uint64_t Digest(const DrawSurface& surface);
+  std::uint64_t left_digest = 0;
+
   std::size_t undo_steps() const { return done_.size(); }
   std::size_t redo_steps() const { return undone_.size(); }
   // What the steps hold on the heap, allocation overheads included.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "input/mouse.h"
 #include "program/canvas_history.h"
@@ -20,8 +21,10 @@ namespace chromalo {
 
 // The key of a picture's undo history and kept work: its chooser page and cell.
 constexpr int HistoryKey(int page, int picture) { return page * 100 + picture; }
-// Arrow Draw drawings are numbered from here.
+// Arrow Draw drawings are numbered from here: kept ones by their number, the others
+// from kUnkeptDrawings on.
 inline constexpr int kFirstDrawingKey = 1000;
+inline constexpr int kUnkeptDrawings = 1000000;
 
 // The 42 fill swatches in row order.
 using SwatchTable = std::array<TilePattern, layout::kSwatchRows * layout::kSwatchColumns>;
@@ -70,6 +73,17 @@ struct Program {
   std::map<int, CanvasHistory> histories;
   CanvasHistory* canvas_history = nullptr;
   int drawings_started = 0;
+
+  // Kept work (when the platform has a store): the name the shown canvas is kept
+  // under ("" when it is not kept), its pixels as last kept, and whether and since
+  // when it has changed. While a dialog or the screen saver covers the screen, the
+  // canvas as the child left it is in page 1 (`canvas_page`).
+  std::string work_name;
+  std::vector<std::uint8_t> work_kept;
+  bool work_changed = false;
+  float work_changed_at = 0;
+  int canvas_page = 0;
+  int drawing_strokes = 0;  // strokes of the Arrow Draw drawing being made
 
   // Confirmation dialog inputs.
   std::string dialog_title;

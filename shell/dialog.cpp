@@ -33,6 +33,7 @@ void DrawDialog(Program& program) {
 Answer ConfirmDialog(Program& program) {
   program.mouse.MouseHide();
   program.surface.CopyPage(0, 1);
+  program.canvas_page = 1;  // until NO puts the screen back, or the caller after YES
   DrawDialog(program);
   program.cursor_kind = kHandCursor;
   SelectCursor(program.mouse, program.cursor_kind);
@@ -48,6 +49,7 @@ Answer ConfirmDialog(Program& program) {
     if (kNo.Contains(m.x, m.y)) {
       program.mouse.MouseHide();
       program.surface.CopyPage(1, 0);
+      program.canvas_page = 0;
       program.mouse.MouseSetPosition(kParkingPoint.x, kParkingPoint.y);
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);

@@ -11,6 +11,7 @@
 #include "program/text_grid.h"
 #include "shell/buttons.h"
 #include "shell/dialog.h"
+#include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
@@ -34,8 +35,17 @@ void Ask(Program& program, std::string_view title, int colour) {
   program.dialog_title_colour = colour;
 }
 
+// Draws the page the chooser shows into a cleared canvas; page 3 shows the kept
+// drawings when there are any.
+void DrawPage(Program& program) {
+  if (program.screen_mode == 3 && DrawKeptDrawingsPage(program)) return;
+  if (program.screen_mode != 3) DrawChooserGrid(program.surface);
+  DrawChooserPage(program);
+}
+
 void ShowChooser(Program& program) {
   ClearCanvas(program.surface);
+  if (program.screen_mode == 3) return DrawPage(program);
   DrawChooserGrid(program.surface);
   DrawChooserPage(program);
 }
@@ -62,17 +72,27 @@ bool CanvasReady(Program& program, const MouseState& m) {
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 
-// The history that the shown picture starts with: a fresh one, since the picture is
-// drawn afresh.
+// The history of the picture now shown: the one it was left with when the picture
+// comes back exactly as it was left (from its kept file), else a fresh one.
 void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
-  program.canvas_history = &(program.histories[key] = CanvasHistory{});
+  CanvasHistory& history = program.histories[key];
+  if (history.left_digest != CanvasHistory::Digest(program.surface)) history = CanvasHistory{};
+  program.canvas_history = &history;
 }
 
-void CloseHistory(Program& program) {
-  if (!program.canvas_history) return;
-  program.canvas_history->Commit(program.surface);
-  program.canvas_history = nullptr;
+// Leaving the picture after a dialog answered YES: the canvas as the child left it is
+// in page 1 under the dialog; it is kept, and so is the history's digest of it.
+void LeaveCanvas(Program& program) {
+  LeaveKeptWork(program);
+  if (program.canvas_history) {
+    program.canvas_history->Commit(program.surface);
+    DrawSurface left;
+    left.mutable_page(0) = program.surface.page(program.canvas_page);
+    program.canvas_history->left_digest = CanvasHistory::Digest(left);
+    program.canvas_history = nullptr;
+  }
+  program.canvas_page = 0;
 }
 
 void TakeUndoKeys(Program& program) {
@@ -96,9 +116,10 @@ void ServeUndoKeys(Program& program) {
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     program.mouse.MouseHide();
-    if (key == CommandKey::kUndo) history->Undo(program.surface);
-    if (key == CommandKey::kRedo) history->Redo(program.surface);
+    const bool changed = (key == CommandKey::kUndo && history->Undo(program.surface)) ||
+                         (key == CommandKey::kRedo && history->Redo(program.surface));
     program.mouse.MouseShow();
+    if (changed) MarkChanged(program);
   }
 }
 
@@ -108,6 +129,7 @@ void StartCanvasPass(Program& program, const MouseState& m) {
   TakeUndoKeys(program);
   if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
   ServeUndoKeys(program);
+  KeepIfDue(program);
 }
 
 // The colouring loop and the Arrow Draw loop share the canvas, the swatch panel, the
@@ -136,6 +158,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     if (canvas_ready) {
       BeginStep(program);
       CanvasFill(program, m.x, m.y);
+      MarkChanged(program);
     }
     return std::nullopt;
   }
@@ -149,21 +172,40 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
     if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    LeaveCanvas(program);
     PressButton(program, kQuitButton);
-    CloseHistory(program);
     return State::kClosing;
   } else if (kNewPictureButton.place.hit.Contains(m.x, m.y)) {
     if (!Confirmed(program, loop, " New  Picture ", 10)) return loop.self;
+    LeaveCanvas(program);
     program.mouse.MouseHide();
     PressButton(program, kNewPictureButton);
     ShowChooser(program);
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
     program.arrow_draw_flag = 0;
-    CloseHistory(program);
+    program.drawing_strokes = 0;
     return State::kChooser;
   }
   return std::nullopt;
+}
+
+// Opens kept drawing `index` (0 the newest) on the Arrow Draw canvas, with its
+// single-lined frame as after drawing it, to colour it further.
+State OpenDrawing(Program& program, int index) {
+  program.mouse.MouseHide();
+  BlankCells(program.surface, layout::kArrowDrawCells);
+  TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
+  if (!OpenKeptDrawing(program, index)) {
+    ShowChooser(program);
+    program.mouse.MouseShow();
+    return State::kChooser;
+  }
+  program.arrow_draw_flag = 1;
+  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.work_name));
+  Select(program, kPaintCanCursor);
+  program.mouse.MouseShow();
+  return State::kArrowDraw;
 }
 
 }  // namespace
@@ -174,7 +216,7 @@ State ChooserLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     if (IsClick(m)) {
       if (layout::kCanvas.Contains(m.x, m.y)) {
-        if (program.screen_mode != 3) return State::kThumbnailPick;
+        if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
       } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
@@ -183,8 +225,7 @@ State ChooserLoop(Program& program) {
         program.screen_mode = program.screen_mode == 1 ? 2 : program.screen_mode == 2 ? 3 : 1;
         program.mouse.MouseHide();
         ClearCanvas(program.surface);
-        if (program.screen_mode != 3) DrawChooserGrid(program.surface);
-        DrawChooserPage(program);
+        DrawPage(program);
         program.mouse.MouseShow();
         continue;  // no timer update on this pass
       } else if (layout::kTimerBox.Contains(m.x, m.y)) {
@@ -205,16 +246,22 @@ State ThumbnailPick(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const int cell = CellAt(m.x, m.y);
     if (cell == 0) continue;
+    if (program.screen_mode == 3) {
+      if (cell > static_cast<int>(KeptDrawings(program).size())) continue;
+      program.await_release = true;
+      return OpenDrawing(program, cell - 1);
+    }
     program.await_release = true;
     if (program.screen_mode == 1 && cell == 15) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
     program.picture_number = cell;
-    OpenHistory(program, HistoryKey(program.screen_mode, cell));
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
+    OpenKeptPicture(program, PictureWorkName(program.screen_mode, cell));
+    OpenHistory(program, HistoryKey(program.screen_mode, cell));
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -241,8 +288,10 @@ State ColouringLoop(Program& program) {
         PressButton(program, kClearButton);
         ClearCanvas(program.surface);
         DrawPicture(program);
+        program.canvas_page = 0;
         program.mouse.MouseShow();
         LeaveCanvasWork(program);
+        MarkChanged(program);
       } else if (auto next = CanvasLoopClick(program, kColouringLoop, m, canvas_ready)) {
         return *next;
       }
@@ -256,8 +305,12 @@ State ArrowDrawEntry(Program& program) {
   BlankCells(program.surface, layout::kArrowDrawCells);
   program.arrow_draw_flag = 1;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
+  program.drawing_strokes = 0;
   RunArrowDraw(program);
-  OpenHistory(program, kFirstDrawingKey + program.drawings_started++);
+  KeepNewDrawing(program);
+  // A kept drawing's history goes with its number; one not kept gets a number of its own.
+  const int number = DrawingNumber(program.work_name);
+  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.drawings_started++));
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }

@@ -1,6 +1,7 @@
 #include "shell/run.h"
 
 #include "shell/closing.h"
+#include "shell/kept_work.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 
@@ -8,7 +9,14 @@ namespace chromalo {
 
 int RunChromalo(Program& program) {
   StartUp(program);
-  RunMainLoop(program);
+  try {
+    RunMainLoop(program);
+  } catch (const ProgramExit&) {
+    // The window or the page was closed: what the child made is kept first.
+    if (program.arrow_draw_flag) KeepNewDrawing(program);
+    KeepNow(program);
+    throw;
+  }
   ClosingScreen(program);
   program.platform.Finish();
   return 0;

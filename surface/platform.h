@@ -12,8 +12,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace chromalo {
 
@@ -65,6 +67,25 @@ struct ProgramExit {
   int status = 0;
 };
 
+// Where the child's work is kept from one run to the next: named files of bytes
+// (each a picture's canvas). The store reports its own failures, each kind once, in
+// the program's words; the program plays on whatever fails.
+class WorkStore {
+ public:
+  virtual ~WorkStore() = default;
+  // The bytes kept under the name; nothing when none are kept, and nothing (with the
+  // kept file renamed aside) when they cannot be read.
+  virtual std::optional<std::vector<std::uint8_t>> Load(const std::string& name) = 0;
+  // Keeps the bytes under the name; what was kept before stays until the new bytes
+  // are whole. False when they could not be kept.
+  virtual bool Save(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
+  // Renames what is kept under the name aside (NAME.bad-N), saying why, so that
+  // starting afresh never destroys it.
+  virtual void SetAside(const std::string& name, const std::string& why) = 0;
+  // The names kept that start with the prefix, in no particular order.
+  virtual std::vector<std::string> Names(const std::string& prefix) = 0;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -104,6 +125,10 @@ class Platform {
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.
   virtual void Finish() = 0;
+
+  // The store of kept work, or null when nothing is kept (the headless mode without a
+  // data folder, or keeping switched off).
+  virtual WorkStore* Work() { return nullptr; }
 };
 
 }  // namespace chromalo

@@ -72,6 +72,7 @@ void RunArrowDraw(Program& program) {
     for (const ArrowKey& arrow : kArrowKeyTable) {
       if (key == extended + static_cast<char>(arrow.scan_code)) {
         RunDrawCommands(s, stroke_prefix + "C" + stroke_colour + std::string(arrow.move));
+        ++program.drawing_strokes;
         moved = true;
         break;
       }

@@ -62,6 +62,7 @@ void ScreenSaver(Program& program) {
   RandomGenerator& rnd = program.random;
   program.mouse.MouseHide();
   s.CopyPage(0, 1);
+  program.canvas_page = 1;
   s.ClearScreen();
   int turn = 0;
   StepPacer pacer(program.platform);
@@ -112,6 +113,7 @@ void ScreenSaver(Program& program) {
   }
   s.ResetPalette();
   s.CopyPage(1, 0);
+  program.canvas_page = 0;
   program.mouse.MouseSetPosition(layout::kParkingPoint.x, layout::kParkingPoint.y);
   program.mouse.MouseShow();
 }

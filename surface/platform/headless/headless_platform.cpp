@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "surface/clock.h"
+#include "surface/platform/work_folder.h"
 
 namespace chromalo {
 
@@ -28,6 +29,7 @@ std::int64_t InstantMicros(const VirtualInstant& instant) {
 }
 
 HeadlessPlatform::HeadlessPlatform(const Options& options) : options_(options) {
+  if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   const TimeOfDay& t = options.start;
   start_micros_ = (DayHundredths(t) * kMicrosPerHundredth % kMicrosPerDay + kMicrosPerDay) % kMicrosPerDay;
   mouse_.x = (window_x1_ + window_x2_ + 1) / 2;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "surface/platform/key_buffer.h"
@@ -38,6 +41,8 @@ class HeadlessPlatform : public Platform {
   struct Options {
     TimeOfDay start{10, 0, 0, 0};
     bool no_mouse = false;
+    // Where work is kept; nothing is kept without one, so that runs repeat.
+    std::optional<std::string> work_folder;
   };
 
   HeadlessPlatform() : HeadlessPlatform(Options{}) {}
@@ -58,6 +63,7 @@ class HeadlessPlatform : public Platform {
   void SetPointerShape(const PointerShape& shape) override;
   void SetPointerVisible(bool visible) override;
   void Finish() override;
+  WorkStore* Work() override { return work_.get(); }
 
   // Direct control, for the script runner and for tests.
   // The pointer stands at (x, y), kept inside the pointer window, with these buttons.
@@ -99,6 +105,7 @@ class HeadlessPlatform : public Platform {
   MouseSample mouse_;
   int window_x1_ = 0, window_y1_ = 0, window_x2_ = 639, window_y2_ = 349;
   KeyBuffer keys_;
+  std::unique_ptr<WorkStore> work_;
   PointerShape shape_;
   bool visible_ = false;
   std::vector<Tone> tones_;

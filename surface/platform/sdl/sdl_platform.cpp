@@ -23,6 +23,7 @@
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/platform/presentation.h"
+#include "surface/platform/work_folder.h"
 #include "surface/platform/sdl/screenshot.h"
 #include "surface/platform/tone_synth.h"
 
@@ -169,6 +170,7 @@ class SdlPlatform final : public Platform {
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void Finish() override;
+  WorkStore* Work() override { return work_.get(); }
 
  private:
   void Poll();
@@ -217,6 +219,7 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
+  std::unique_ptr<WorkStore> work_;
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
@@ -239,6 +242,7 @@ class SdlPlatform final : public Platform {
 };
 
 SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
+  if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   // Clicking into an inactive window counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The window's pixels go straight to the display server (shared memory on X11)

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "surface/platform.h"
 
@@ -15,6 +17,8 @@ struct DesktopOptions {
   bool no_mouse = false;
   // How long the closing screen stands when no key or click ends it.
   int finish_timeout_ms = 3000;
+  // Where the child's work is kept; nothing is kept without one.
+  std::optional<std::string> work_folder;
 };
 
 // Thrown when no display can be opened.

@@ -1,0 +1,48 @@
+// The child's work kept from one run to the next, when the platform has a store:
+// the colouring of every picture, and the Arrow Draw drawings shown on chooser
+// page 3. A canvas is kept a few seconds after it changes, when the child leaves it,
+// and when the program is ended in any way; a kept file that cannot be used is set
+// aside and the picture starts afresh.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace chromalo {
+
+struct Program;
+
+// Seconds a change waits before it is kept, so that a drag of fills is kept once.
+inline constexpr float kKeepAfterSeconds = 2.0f;
+// Drawings page 3 shows, the newest first.
+inline constexpr int kShownDrawings = 15;
+
+// The name a picture of chooser page 1 or 2 is kept under.
+std::string PictureWorkName(int page, int picture);
+
+// The picture just drawn afresh on the canvas becomes the kept one: its colouring
+// comes back when it was kept. True when it came back.
+bool OpenKeptPicture(Program& program, const std::string& name);
+// The canvas has changed: it is kept once kKeepAfterSeconds have passed.
+void MarkChanged(Program& program);
+// Keeps the canvas if a change has waited long enough (reads the clock only then).
+void KeepIfDue(Program& program);
+// Keeps the canvas now, if it differs from what was last kept.
+void KeepNow(Program& program);
+// Keeps the canvas and lets it go: nothing is kept until the next picture opens.
+void LeaveKeptWork(Program& program);
+
+// An Arrow Draw drawing with at least one stroke becomes kept under a new name.
+void KeepNewDrawing(Program& program);
+// The kept drawings, newest first, at most kShownDrawings.
+std::vector<std::string> KeptDrawings(Program& program);
+// Chooser page 3 with kept drawings: the grid and each drawing reduced into its
+// cell; false (nothing drawn) when none are kept.
+bool DrawKeptDrawingsPage(Program& program);
+// Opens kept drawing `index` (0 newest) on the Arrow Draw canvas; false when there
+// is none such or it cannot be used.
+bool OpenKeptDrawing(Program& program, int index);
+// The number in a drawing's name (its history key's offset).
+int DrawingNumber(const std::string& name);
+
+}  // namespace chromalo

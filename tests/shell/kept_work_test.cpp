@@ -1,0 +1,235 @@
+// The child's work kept from one run to the next: pictures come back as they were
+// left, Arrow Draw drawings appear on chooser page 3 and open again, and files that
+// cannot be used are set aside, never overwritten.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "program/layout.h"
+#include "shell/kept_work.h"
+#include "surface/indexed_png.h"
+#include "surface/platform/scan_codes.h"
+#include "surface/platform/work_folder.h"
+#include "tests/support/session.h"
+#include "tests/support/temp_folder.h"
+
+namespace chromalo {
+namespace {
+
+using testing::Session;
+
+constexpr int kAx = 450, kAy = 280;  // two regions of set 1 picture 4
+constexpr int kBx = 100, kBy = 60;
+constexpr int kMagentaX = layout::CrayonX(3) + 6, kMagentaY = layout::CrayonY(2) + 10;
+constexpr const char* kCtrlZ = "\x1a";
+constexpr const char* kCtrlY = "\x19";
+constexpr int kBarY = 319;
+
+constexpr int Middle(const HitRegion& r, bool x) { return x ? (r.x1 + r.x2) / 2 : (r.y1 + r.y2) / 2; }
+constexpr int kNewX = Middle(layout::kNewPicturePlace.hit, true);
+constexpr int kQuitX = Middle(layout::kQuitPlace.hit, true);
+constexpr int kPageX = Middle(layout::kPagePlace.hit, true), kPageY = 312;
+constexpr int kYesX = Middle(layout::kYes, true), kYesY = Middle(layout::kYes, false);
+
+std::string CanvasDifference(const DrawSurface& a, const DrawSurface& b) {
+  const HitRegion& c = layout::kCanvasPixels;
+  for (int y = c.y1; y <= c.y2; ++y) {
+    for (int x = c.x1; x <= c.x2; ++x) {
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
+    }
+  }
+  return "";
+}
+
+class KeptWork : public testing::TempFolderTest {
+ protected:
+  HeadlessPlatform::Options Kept() const {
+    HeadlessPlatform::Options options;
+    options.work_folder = (dir_ / "data").string();
+    return options;
+  }
+  static Session& OpenPicture4(Session& s) { return s.PassTitle().Click(344, 85).Wait(0.5); }
+  static Session& Answer(Session& s, int button_x) { return s.Click(button_x, kBarY).Wait(0.5).Click(kYesX, kYesY).Wait(1.5); }
+};
+
+TEST_F(KeptWork, APictureComesBackAsItWasLeftInTheNextRun) {
+  Session first(Kept());
+  OpenPicture4(first).Click(kAx, kAy).Wait(0.2).Click(kMagentaX, kMagentaY).Wait(0.2).Click(kBx, kBy).Wait(0.2);
+  first.Snap("left");
+  Answer(first, kQuitX);
+  EXPECT_TRUE(first.Run());
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png"));
+
+  Session second(Kept());
+  OpenPicture4(second).Snap("reopened");
+  second.Run();
+  EXPECT_EQ(CanvasDifference(second.snap("reopened"), first.snap("left")), "");
+}
+
+TEST_F(KeptWork, WithinARunTheHistoryStaysWithThePicture) {
+  Session s(Kept());
+  OpenPicture4(s).Snap("fresh").Click(kAx, kAy).Wait(0.2).Snap("a");
+  s.Click(kMagentaX, kMagentaY).Wait(0.2).Click(kBx, kBy).Wait(0.2).Snap("ab");
+  Answer(s, kNewX).Click(344, 85).Wait(0.5).Snap("reopened");
+  s.Key(kCtrlZ).Wait(0.2).Snap("undo1").Key(kCtrlZ).Wait(0.2).Snap("undo2").Key(kCtrlY).Wait(0.2).Snap("redo");
+  s.Run();
+  EXPECT_EQ(CanvasDifference(s.snap("reopened"), s.snap("ab")), "");
+  EXPECT_EQ(CanvasDifference(s.snap("undo1"), s.snap("a")), "");
+  EXPECT_EQ(CanvasDifference(s.snap("undo2"), s.snap("fresh")), "");
+  EXPECT_EQ(CanvasDifference(s.snap("redo"), s.snap("a")), "");
+}
+
+TEST_F(KeptWork, ChangesAreKeptWithinSecondsAndOnClosing) {
+  Session s(Kept());
+  OpenPicture4(s).Click(kAx, kAy).Wait(3).Do([this](Program&, HeadlessPlatform&) {
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png")) << "kept within a few seconds";
+  });
+  // The run ends here, as when the window is closed: the second fill is kept too.
+  s.Click(kMagentaX, kMagentaY).Wait(0.2).Click(kBx, kBy).Wait(0.1).Snap("left");
+  EXPECT_FALSE(s.Run());
+  Session again(Kept());
+  OpenPicture4(again).Snap("reopened");
+  again.Run();
+  EXPECT_EQ(CanvasDifference(again.snap("reopened"), s.snap("left")), "");
+}
+
+TEST_F(KeptWork, ADrawingIsShownOnPageThreeAndOpensAsItWasLeft) {
+  // With nothing kept, page 3 is its notice, as always.
+  Session empty(Kept());
+  empty.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Snap("page3");
+  empty.Run();
+  EXPECT_EQ(testing::CompareWithGolden(empty.snap("page3"), "chooser-page3"), "");
+
+  Session s(Kept());
+  // Arrow Draw from cell 15, a start click, strokes, Q; then a fill and New Picture.
+  s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+  for (int i = 0; i < 30; ++i) s.Key(ExtendedKey(kScanRight)).Wait(0.01);
+  for (int i = 0; i < 30; ++i) s.Key(ExtendedKey(kScanDown)).Wait(0.01);
+  for (int i = 0; i < 30; ++i) s.Key(ExtendedKey(kScanLeft)).Wait(0.01);
+  for (int i = 0; i < 30; ++i) s.Key(ExtendedKey(kScanUp)).Wait(0.01);
+  s.Key("Q").Wait(0.5).Click(kMagentaX, kMagentaY).Wait(0.2).Click(210, 160).Wait(0.2).Snap("left");
+  Answer(s, kNewX);
+  s.Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Snap("page3");
+  s.Click(60, 80).Wait(0.5).Snap("reopened");
+  s.Run();
+  EXPECT_EQ(s.snap("left").GetPixel(210, 160), 5);
+  // The thumbnail in cell 1 shows the square's outline and its magenta inside.
+  const DrawSurface& page3 = s.snap("page3");
+  int outline = 0, magenta = 0;
+  for (int y = layout::kCellRows[0].low; y <= layout::kCellRows[0].high; ++y) {
+    for (int x = layout::kCellColumns[0].low; x <= layout::kCellColumns[0].high; ++x) {
+      outline += page3.GetPixel(x, y) == 7;
+      magenta += page3.GetPixel(x, y) == 5;
+    }
+  }
+  EXPECT_GT(outline, 10);
+  EXPECT_GT(magenta, 0);
+  EXPECT_EQ(CanvasDifference(s.snap("reopened"), s.snap("left")), "");
+}
+
+TEST_F(KeptWork, AFileThatCannotBeUsedIsSetAsideAndThePictureStartsAfresh) {
+  std::filesystem::create_directories(dir_ / "data");
+  // A broken file for picture 4, and picture 5's colouring under picture 4's name.
+  std::ofstream(dir_ / "data" / "set1-04.png") << "not a picture";
+  Session fresh;
+  OpenPicture4(fresh).Snap("fresh");
+  fresh.Run();
+  Session s(Kept());
+  OpenPicture4(s).Snap("opened");
+  s.Run();
+  EXPECT_EQ(CanvasDifference(s.snap("opened"), fresh.snap("fresh")), "");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png.bad-1"));
+
+  Session other(Kept());
+  other.PassTitle().Click(60, 150).Wait(0.5).Click(100, 100).Wait(0.2);  // picture 6, coloured
+  Answer(other, kQuitX);
+  other.Run();
+  std::filesystem::rename(dir_ / "data" / "set1-06.png", dir_ / "data" / "set1-04.png");
+  Session mixed(Kept());
+  OpenPicture4(mixed).Snap("opened");
+  mixed.Run();
+  EXPECT_EQ(CanvasDifference(mixed.snap("opened"), fresh.snap("fresh")), "");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png.bad-2"));
+}
+
+// The store itself, when its folder or its disk fail.
+using WorkFolderFaults = testing::TempFolderTest;
+
+std::string ReadAll(std::FILE* f) {
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  return text;
+}
+
+TEST_F(WorkFolderFaults, AReadOnlyFolderIsReportedOnceAndTheLastGoodFileStays) {
+  if (::geteuid() == 0) GTEST_SKIP() << "as root every folder can be written";
+  WorkFolder store(dir_.string(), std::tmpfile());
+  const std::vector<std::uint8_t> good{1, 2, 3};
+  ASSERT_TRUE(store.Save("set1-01.png", good));
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  EXPECT_FALSE(store.Save("set1-01.png", std::vector<std::uint8_t>{9, 9}));
+  EXPECT_FALSE(store.Save("set1-01.png", std::vector<std::uint8_t>{8, 8}));
+  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+  EXPECT_EQ(store.Load("set1-01.png"), good);
+}
+
+TEST_F(WorkFolderFaults, AFolderThatCannotBeMadeIsReportedOnceAndPlayGoesOn) {
+  std::ofstream(dir_ / "home-is-a-file") << "x";
+  std::FILE* report = std::tmpfile();
+  WorkFolder store((dir_ / "home-is-a-file" / "chromalo").string(), report);
+  EXPECT_FALSE(store.Save("set1-01.png", std::vector<std::uint8_t>{1}));
+  EXPECT_FALSE(store.Save("set1-02.png", std::vector<std::uint8_t>{2}));
+  EXPECT_EQ(store.Load("set1-01.png"), std::nullopt);
+  EXPECT_TRUE(store.Names("set").empty());
+  const std::string said = ReadAll(report);
+  EXPECT_NE(said.find("cannot keep your pictures"), std::string::npos);
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+}
+
+TEST_F(WorkFolderFaults, AFullDiskLeavesTheLastGoodFileWholeAndIsSaidOnce) {
+  // In a child process whose files may not grow past 1000 bytes: the disk is full.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::FILE* report = std::tmpfile();
+    WorkFolder store(dir_.string(), report);
+    const std::vector<std::uint8_t> good(500, 7), big(5000, 9);
+    if (!store.Save("set1-01.png", good)) ::_exit(10);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (store.Save("set1-01.png", big) || store.Save("set1-01.png", big)) ::_exit(11);
+    if (store.Load("set1-01.png") != good) ::_exit(12);
+    const std::string said = ReadAll(report);
+    if (said.find("cannot keep your pictures") == std::string::npos || said.find('\n') != said.size() - 1) ::_exit(13);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 1u) << "no partial file is left";
+}
+
+TEST_F(WorkFolderFaults, AFolderInPlaceOfAFileIsSetAside) {
+  std::filesystem::create_directories(dir_ / "set1-02.png");
+  std::FILE* report = std::tmpfile();
+  WorkFolder store(dir_.string(), report);
+  EXPECT_EQ(store.Load("set1-02.png"), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "set1-02.png.bad-1"));
+  EXPECT_TRUE(store.Save("set1-02.png", std::vector<std::uint8_t>{1}));
+  EXPECT_NE(ReadAll(report).find("set1-02.png.bad-1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace chromalo
