@@ -17,7 +17,7 @@ struct HowToPlayEntry {
 
 inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Title", "any key", "ends the title and shows the chooser"},
-    {"Chooser", "click a picture", "opens it for colouring; the last cell of page 1 opens Arrow Draw"},
+    {"Chooser", "click a picture", "opens it for colouring as it was left; the last cell of page 1 opens Arrow Draw; page 3 shows your drawings"},
     {"Chooser", "click Page", "turns to the next chooser page (after page 3 comes page 1)"},
     {"Chooser", "click Timer", "sets the countdown timer: then type its minutes (see Timer)"},
     {"Chooser", "click Quit", "ends the program at once"},
