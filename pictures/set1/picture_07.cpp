@@ -14,7 +14,7 @@ constexpr PictureOp kPicture[] = {
     Circle(By(90, -12), 35, 7, Aspect(0.36f)),               // nose
     // Lower wing, tail fin, upper wing, then "QV" on the fin.
     Draw("bl110bd15c7g60r45e60l45bl10bu25h30l20g10d20f17bu19br75e30r40g32"
-         "bl113bu18r2f1d3g1l2h1u3e1br1bd3f3br1bu6d3f2e2u3bd6"),
+         "bl113bu18r2f1d3g1l2h1u3e1br3bd4f2bu6d3f2e2u3bd6"),
     Circle(By(164, 15), 15, 7, Aspect(0.36f)),          // eye
     Circle(By(39, 7), 15, 7, Aspect(0.28f)),            // propeller
     Circle(By(-25, 2), 25, 7, Arc(3.5f, 4.5f, 0.32f)),  // smile
@@ -23,7 +23,7 @@ constexpr PictureOp kPicture[] = {
     Circle(By(90, -12), 35, 7, Aspect(0.36f)),               // nose
     // Lower wing, tail fin, upper wing, then "QV" on the fin.
     Draw("bl110bd15c7g60r45e60l45bl10bu25h30l20g10d20f17bu19br75e30r40g32"
-         "bl113bu18r2f1d3g1l2h1u3e1br1bd3f3br1bu6d3f2e2u3bd6"),
+         "bl113bu18r2f1d3g1l2h1u3e1br3bd4f2bu6d3f2e2u3bd6"),
     Circle(By(164, 15), 15, 7, Aspect(0.36f)),          // eye
     Circle(By(39, 7), 15, 7, Aspect(0.28f)),            // propeller
     Circle(By(-25, 2), 25, 7, Arc(3.5f, 4.5f, 0.32f)),  // smile
@@ -36,7 +36,7 @@ constexpr PictureOp kPicture[] = {
     Circle(By(90, -12), 35, 7, Aspect(0.36f)),               // nose
     // Lower wing, tail fin, upper wing, then "QV" on the fin.
     Draw("bl110bd15c7g60r45e60l45bl10bu25h30l20g10d20f17bu19br75e30r40g32"
-         "bl113bu18r2f1d3g1l2h1u3e1br1bd3f3br1bu6d3f2e2u3bd6"),
+         "bl113bu18r2f1d3g1l2h1u3e1br3bd4f2bu6d3f2e2u3bd6"),
     Circle(By(164, 15), 15, 7, Aspect(0.36f)),          // eye
     Circle(By(39, 7), 15, 7, Aspect(0.28f)),            // propeller
     Circle(By(-25, 2), 25, 7, Arc(3.5f, 4.5f, 0.32f)),  // smile

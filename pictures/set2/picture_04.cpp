@@ -32,7 +32,7 @@ constexpr PictureOp kPicture[] = {
     Line(At(15, 180), At(130, 235), 7),
     Line(At(130, 235), At(250, 297), 7),
     Draw("BL35BU18U14BR6BD17U18BR6BD21U13BR6BD16U16"),
-    Line(At(455, 157), At(380, 215), 7),
+    Line(At(448, 150), At(380, 215), 7),
     Line(At(380, 215), At(290, 297), 7),
     // ripples on the water
     Circle(At(130, 195), 16, 7, Aspect(0.25f)),
@@ -41,7 +41,7 @@ constexpr PictureOp kPicture[] = {
     // the jetty with its posts
     Point(At(270, 250)),
     Draw("C7R71BL71G6R71BL10E6BL10G6BL10E6BL10G6BL10E6BL10G6"),
-    Draw("BL9D12R3U12BR13D12R3U12BR13D12R3U12BR13D12R3U12"),
+    Draw("BL9D12R4U12BR12D12R4U12BR12D12R4U12BR12D12R4U12"),
     // the tree with its round crown
     Circle(At(75, 248), 28, 7),
     Point(At(69, 268)),

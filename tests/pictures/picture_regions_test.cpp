@@ -82,147 +82,150 @@ TEST_P(PictureRegionsTest, RedrawAfterAnotherPictureGivesTheSamePixels) {
 }
 
 // Pockets the given operations force: a pixel inside each, and the operation that
-// forces it.
+// forces it. A new pocket fails the test with its position, and so does an entry
+// whose pocket has gone.
 struct GivenPocket {
   int set, number, x, y;
   const char* cause;
 };
 
+// The given operations that force pockets.
+constexpr const char* kSignText =
+    "Text \"Pop. 10\", row 21, column 6: inside its letters";
+constexpr const char* kBlossoms =
+    "the blossom cluster group at (436,131), (468,148), (418,162), (445,182): where two overlap";
+constexpr const char* kDriveBayKnob =
+    "Circle (311,204), radius 2, inside drive bay Box (300,201)-(386,218)";
+constexpr const char* kDriveSlot =
+    "Box (308,208)-(378,211), the drive slot";
+constexpr const char* kPageEdges =
+    "the page-edge Arcs centred (25,250), (25,255), (25,260), (25,265), radius 200-230, "
+    "aspect 0.2, and Draw \"c7bu30bl10r182e3u150\": where they converge";
+constexpr const char* kPlanetRings =
+    "Circle +(150,50), radius 5, and its ring Arcs +(0,0), radius 10, aspect 0.17142858: "
+    "the rings cross the planet";
+constexpr const char* kFishEye =
+    "the fish group's eye, Circle +(-170,-15), radius 6, split by Circle +(0,0), radius 6, aspect 0.24";
+constexpr const char* kMudguard =
+    "a wheel's Circle, radius 30, and its mudguard Arc, radius 32, centred one pixel higher";
+constexpr const char* kLogRows =
+    "the cabin's log rows: Circle (x,y), radius 4, aspect 3 and its edges 4 above and below, "
+    "rows 10 pixels apart; the four Points (440,195)...(410,225)";
+constexpr const char* kDotEyes =
+    "the eyes, Circles of radius 1 at (244,58) and (258,58)";
+constexpr const char* kStarPoint =
+    "the star's Lines (124,63)-(150,80)-(140,103): its acute point";
+constexpr const char* kBalloonEnvelope =
+    "the balloon envelope group entered at (137,115) and (366,204): where its Circle and Arcs meet";
+constexpr const char* kPenguin =
+    "the penguin group: Draw \"c7bu17bl17g3\" and the Arcs +(-18,4), +(-10,3); "
+    "the Arcs +(-1,-6), +(-2,-6)";
+constexpr const char* kRivets =
+    "the rivets, seven Circles of radius 1 from (66,184) to (186,184)";
+
 // clang-format off
 constexpr GivenPocket kGivenPockets[] = {
-    {1, 4, 43, 161, "Text \"Pop. 10\", row 21, column 6: inside its letters"},  // 4 px, width 2
-    {1, 4, 91, 161, "Text \"Pop. 10\", row 21, column 6: inside its letters"},  // 10 px, width 1
-    {1, 4, 50, 163, "Text \"Pop. 10\", row 21, column 6: inside its letters"},  // 9 px, width 3
-    {1, 4, 59, 163, "Text \"Pop. 10\", row 21, column 6: inside its letters"},  // 4 px, width 2
-    {2, 1, 440, 152, "the blossom cluster group at (436,131), (468,148), (418,162), (445,182): where two overlap"},  // 2 px, width 1
-    {2, 1, 443, 153, "the blossom cluster group at (436,131), (468,148), (418,162), (445,182): where two overlap"},  // 1 px, width 1
-    {2, 1, 434, 170, "the blossom cluster group at (436,131), (468,148), (418,162), (445,182): where two overlap"},  // 1 px, width 1
-    {2, 1, 432, 171, "the blossom cluster group at (436,131), (468,148), (418,162), (445,182): where two overlap"},  // 1 px, width 1
-    {2, 2, 310, 204, "Circle (311,204), radius 2, inside drive bay Box (300,201)-(386,218)"},  // 3 px, width 1
-    {2, 2, 309, 209, "Box (308,208)-(378,211), the drive slot"},  // 138 px, width 2
-};
-// clang-format on
-
-// Pockets between lines of our own drawing (or not yet traced to a given operation)
-// that are still to be redrawn away. The list may only shrink: a new pocket fails
-// the test with its position, and so does an entry whose pocket has gone.
-struct PocketToRedraw {
-  int set, number, x, y;
-};
-
-// clang-format off
-constexpr PocketToRedraw kPocketsToRedraw[] = {
-    {1, 6, 15, 211},  // 282 px, width 2
-    {1, 6, 174, 225},  // 10 px, width 1
-    {1, 6, 183, 227},  // 4 px, width 1
-    {1, 6, 188, 228},  // 3 px, width 1
-    {1, 6, 183, 229},  // 5 px, width 1
-    {1, 6, 192, 229},  // 2 px, width 1
-    {1, 6, 188, 230},  // 4 px, width 1
-    {1, 6, 196, 230},  // 1 px, width 1
-    {1, 6, 192, 231},  // 4 px, width 1
-    {1, 6, 199, 231},  // 4 px, width 1
-    {1, 6, 192, 233},  // 4 px, width 1
-    {1, 6, 197, 234},  // 1 px, width 1
-    {1, 7, 244, 56},  // 10 px, width 2
-    {1, 7, 35, 141},  // 10 px, width 2
-    {1, 7, 269, 191},  // 10 px, width 2
-    {1, 8, 241, 50},  // 4 px, width 1
-    {1, 8, 256, 50},  // 4 px, width 1
-    {1, 8, 248, 53},  // 5 px, width 1
-    {1, 9, 223, 64},  // 16 px, width 2
-    {1, 9, 221, 67},  // 11 px, width 1
-    {1, 9, 222, 69},  // 16 px, width 2
-    {1, 9, 383, 134},  // 16 px, width 2
-    {1, 9, 381, 137},  // 11 px, width 1
-    {1, 9, 382, 139},  // 16 px, width 2
-    {1, 9, 133, 164},  // 16 px, width 2
-    {1, 9, 131, 167},  // 11 px, width 1
-    {1, 9, 132, 169},  // 16 px, width 2
-    {1, 9, 273, 244},  // 16 px, width 2
-    {1, 9, 271, 247},  // 11 px, width 1
-    {1, 9, 272, 249},  // 16 px, width 2
-    {1, 9, 15, 274},  // 11 px, width 2
-    {1, 9, 15, 277},  // 7 px, width 1
-    {1, 9, 15, 279},  // 11 px, width 2
-    {1, 12, 101, 207},  // 43 px, width 2
-    {1, 12, 93, 210},  // 31 px, width 2
-    {1, 12, 125, 210},  // 31 px, width 2
-    {1, 12, 318, 210},  // 31 px, width 2
-    {1, 12, 415, 210},  // 31 px, width 2
-    {1, 12, 80, 223},  // 3 px, width 1
-    {1, 12, 140, 223},  // 3 px, width 1
-    {1, 12, 305, 223},  // 3 px, width 1
-    {1, 12, 430, 223},  // 3 px, width 1
-    {2, 3, 161, 68},  // 5 px, width 1
-    {2, 3, 172, 99},  // 1 px, width 1
-    {2, 3, 72, 103},  // 1 px, width 1
-    {2, 3, 140, 122},  // 1 px, width 1
-    {2, 3, 410, 123},  // 7 px, width 1
-    {2, 3, 369, 124},  // 1 px, width 1
-    {2, 3, 98, 159},  // 1 px, width 1
-    {2, 3, 149, 172},  // 1 px, width 1
-    {2, 3, 256, 180},  // 1 px, width 1
-    {2, 3, 355, 216},  // 1 px, width 1
-    {2, 4, 449, 162},  // 1 px, width 1
-    {2, 4, 448, 163},  // 1 px, width 1
-    {2, 4, 447, 164},  // 1 px, width 1
-    {2, 4, 440, 187},  // 7 px, width 1
-    {2, 4, 441, 195},  // 57 px, width 1
-    {2, 4, 430, 197},  // 7 px, width 1
-    {2, 4, 431, 205},  // 67 px, width 1
-    {2, 4, 420, 207},  // 7 px, width 1
-    {2, 4, 421, 215},  // 77 px, width 1
-    {2, 4, 410, 217},  // 7 px, width 1
-    {2, 4, 411, 225},  // 87 px, width 1
-    {2, 4, 400, 227},  // 7 px, width 1
-    {2, 4, 398, 229},  // 107 px, width 2
-    {2, 4, 398, 237},  // 7 px, width 1
-    {2, 4, 398, 245},  // 100 px, width 1
-    {2, 4, 398, 247},  // 7 px, width 1
-    {2, 4, 398, 255},  // 32 px, width 1
-    {2, 4, 461, 255},  // 38 px, width 1
-    {2, 4, 267, 257},  // 22 px, width 2
-    {2, 4, 283, 257},  // 22 px, width 2
-    {2, 4, 299, 257},  // 22 px, width 2
-    {2, 4, 315, 257},  // 22 px, width 2
-    {2, 4, 398, 257},  // 7 px, width 1
-    {2, 4, 462, 257},  // 7 px, width 1
-    {2, 4, 461, 264},  // 39 px, width 1
-    {2, 4, 398, 265},  // 32 px, width 1
-    {2, 4, 398, 267},  // 7 px, width 1
-    {2, 4, 462, 267},  // 7 px, width 1
-    {2, 4, 461, 274},  // 38 px, width 1
-    {2, 4, 398, 275},  // 32 px, width 1
-    {2, 4, 398, 277},  // 7 px, width 1
-    {2, 4, 398, 285},  // 100 px, width 1
-    {2, 4, 398, 287},  // 7 px, width 1
-    {2, 6, 244, 58},  // 1 px, width 1
-    {2, 6, 258, 58},  // 1 px, width 1
-    {2, 9, 142, 101},  // 1 px, width 1
-    {2, 10, 100, 54},  // 1 px, width 1
-    {2, 10, 329, 143},  // 1 px, width 1
-    {2, 10, 166, 179},  // 3 px, width 1
-    {2, 10, 157, 180},  // 1 px, width 1
-    {2, 10, 164, 180},  // 2 px, width 1
-    {2, 10, 395, 268},  // 3 px, width 1
-    {2, 10, 386, 269},  // 1 px, width 1
-    {2, 10, 393, 269},  // 2 px, width 1
-    {2, 11, 96, 173},  // 1 px, width 1
-    {2, 11, 196, 173},  // 1 px, width 1
-    {2, 11, 296, 173},  // 1 px, width 1
-    {2, 11, 396, 173},  // 1 px, width 1
-    {2, 11, 69, 182},  // 1 px, width 1
-    {2, 11, 169, 182},  // 1 px, width 1
-    {2, 11, 269, 182},  // 1 px, width 1
-    {2, 11, 369, 182},  // 1 px, width 1
-    {2, 13, 66, 184},  // 1 px, width 1
-    {2, 13, 86, 184},  // 1 px, width 1
-    {2, 13, 106, 184},  // 1 px, width 1
-    {2, 13, 126, 184},  // 1 px, width 1
-    {2, 13, 146, 184},  // 1 px, width 1
-    {2, 13, 166, 184},  // 1 px, width 1
-    {2, 13, 186, 184},  // 1 px, width 1
+    {1, 4, 43, 161, kSignText},  // 4 px, width 2
+    {1, 4, 91, 161, kSignText},  // 10 px, width 1
+    {1, 4, 50, 163, kSignText},  // 9 px, width 3
+    {1, 4, 59, 163, kSignText},  // 4 px, width 2
+    {1, 6, 15, 211, kPageEdges},  // 282 px, width 2
+    {1, 6, 174, 225, kPageEdges},  // 10 px, width 1
+    {1, 6, 183, 227, kPageEdges},  // 4 px, width 1
+    {1, 6, 188, 228, kPageEdges},  // 3 px, width 1
+    {1, 6, 183, 229, kPageEdges},  // 5 px, width 1
+    {1, 6, 192, 229, kPageEdges},  // 2 px, width 1
+    {1, 6, 188, 230, kPageEdges},  // 4 px, width 1
+    {1, 6, 196, 230, kPageEdges},  // 1 px, width 1
+    {1, 6, 192, 231, kPageEdges},  // 4 px, width 1
+    {1, 6, 199, 231, kPageEdges},  // 4 px, width 1
+    {1, 6, 192, 233, kPageEdges},  // 4 px, width 1
+    {1, 6, 197, 234, kPageEdges},  // 1 px, width 1
+    {1, 8, 241, 50, kPlanetRings},  // 4 px, width 1
+    {1, 8, 256, 50, kPlanetRings},  // 4 px, width 1
+    {1, 8, 248, 53, kPlanetRings},  // 5 px, width 1
+    {1, 9, 223, 64, kFishEye},  // 16 px, width 2
+    {1, 9, 221, 67, kFishEye},  // 11 px, width 1
+    {1, 9, 222, 69, kFishEye},  // 16 px, width 2
+    {1, 9, 383, 134, kFishEye},  // 16 px, width 2
+    {1, 9, 381, 137, kFishEye},  // 11 px, width 1
+    {1, 9, 382, 139, kFishEye},  // 16 px, width 2
+    {1, 9, 133, 164, kFishEye},  // 16 px, width 2
+    {1, 9, 131, 167, kFishEye},  // 11 px, width 1
+    {1, 9, 132, 169, kFishEye},  // 16 px, width 2
+    {1, 9, 273, 244, kFishEye},  // 16 px, width 2
+    {1, 9, 271, 247, kFishEye},  // 11 px, width 1
+    {1, 9, 272, 249, kFishEye},  // 16 px, width 2
+    {1, 9, 15, 274, kFishEye},  // 11 px, width 2
+    {1, 9, 15, 277, kFishEye},  // 7 px, width 1
+    {1, 9, 15, 279, kFishEye},  // 11 px, width 2
+    {1, 12, 101, 207, kMudguard},  // 43 px, width 2
+    {1, 12, 93, 210, kMudguard},  // 31 px, width 2
+    {1, 12, 125, 210, kMudguard},  // 31 px, width 2
+    {1, 12, 318, 210, kMudguard},  // 31 px, width 2
+    {1, 12, 415, 210, kMudguard},  // 31 px, width 2
+    {1, 12, 80, 223, kMudguard},  // 3 px, width 1
+    {1, 12, 140, 223, kMudguard},  // 3 px, width 1
+    {1, 12, 305, 223, kMudguard},  // 3 px, width 1
+    {1, 12, 430, 223, kMudguard},  // 3 px, width 1
+    {2, 1, 440, 152, kBlossoms},  // 2 px, width 1
+    {2, 1, 443, 153, kBlossoms},  // 1 px, width 1
+    {2, 1, 434, 170, kBlossoms},  // 1 px, width 1
+    {2, 1, 432, 171, kBlossoms},  // 1 px, width 1
+    {2, 2, 310, 204, kDriveBayKnob},  // 3 px, width 1
+    {2, 2, 309, 209, kDriveSlot},  // 138 px, width 2
+    {2, 4, 440, 187, kLogRows},  // 7 px, width 1
+    {2, 4, 441, 195, kLogRows},  // 57 px, width 1
+    {2, 4, 430, 197, kLogRows},  // 7 px, width 1
+    {2, 4, 431, 205, kLogRows},  // 67 px, width 1
+    {2, 4, 420, 207, kLogRows},  // 7 px, width 1
+    {2, 4, 421, 215, kLogRows},  // 77 px, width 1
+    {2, 4, 410, 217, kLogRows},  // 7 px, width 1
+    {2, 4, 411, 225, kLogRows},  // 87 px, width 1
+    {2, 4, 400, 227, kLogRows},  // 7 px, width 1
+    {2, 4, 398, 229, kLogRows},  // 107 px, width 2
+    {2, 4, 398, 237, kLogRows},  // 7 px, width 1
+    {2, 4, 398, 245, kLogRows},  // 100 px, width 1
+    {2, 4, 398, 247, kLogRows},  // 7 px, width 1
+    {2, 4, 398, 255, kLogRows},  // 32 px, width 1
+    {2, 4, 461, 255, kLogRows},  // 38 px, width 1
+    {2, 4, 398, 257, kLogRows},  // 7 px, width 1
+    {2, 4, 462, 257, kLogRows},  // 7 px, width 1
+    {2, 4, 461, 264, kLogRows},  // 39 px, width 1
+    {2, 4, 398, 265, kLogRows},  // 32 px, width 1
+    {2, 4, 398, 267, kLogRows},  // 7 px, width 1
+    {2, 4, 462, 267, kLogRows},  // 7 px, width 1
+    {2, 4, 461, 274, kLogRows},  // 38 px, width 1
+    {2, 4, 398, 275, kLogRows},  // 32 px, width 1
+    {2, 4, 398, 277, kLogRows},  // 7 px, width 1
+    {2, 4, 398, 285, kLogRows},  // 100 px, width 1
+    {2, 4, 398, 287, kLogRows},  // 7 px, width 1
+    {2, 6, 244, 58, kDotEyes},  // 1 px, width 1
+    {2, 6, 258, 58, kDotEyes},  // 1 px, width 1
+    {2, 9, 142, 101, kStarPoint},  // 1 px, width 1
+    {2, 10, 100, 54, kBalloonEnvelope},  // 1 px, width 1
+    {2, 10, 329, 143, kBalloonEnvelope},  // 1 px, width 1
+    {2, 10, 166, 179, kBalloonEnvelope},  // 3 px, width 1
+    {2, 10, 157, 180, kBalloonEnvelope},  // 1 px, width 1
+    {2, 10, 164, 180, kBalloonEnvelope},  // 2 px, width 1
+    {2, 10, 395, 268, kBalloonEnvelope},  // 3 px, width 1
+    {2, 10, 386, 269, kBalloonEnvelope},  // 1 px, width 1
+    {2, 10, 393, 269, kBalloonEnvelope},  // 2 px, width 1
+    {2, 11, 96, 173, kPenguin},  // 1 px, width 1
+    {2, 11, 196, 173, kPenguin},  // 1 px, width 1
+    {2, 11, 296, 173, kPenguin},  // 1 px, width 1
+    {2, 11, 396, 173, kPenguin},  // 1 px, width 1
+    {2, 11, 69, 182, kPenguin},  // 1 px, width 1
+    {2, 11, 169, 182, kPenguin},  // 1 px, width 1
+    {2, 11, 269, 182, kPenguin},  // 1 px, width 1
+    {2, 11, 369, 182, kPenguin},  // 1 px, width 1
+    {2, 13, 66, 184, kRivets},  // 1 px, width 1
+    {2, 13, 86, 184, kRivets},  // 1 px, width 1
+    {2, 13, 106, 184, kRivets},  // 1 px, width 1
+    {2, 13, 126, 184, kRivets},  // 1 px, width 1
+    {2, 13, 146, 184, kRivets},  // 1 px, width 1
+    {2, 13, 166, 184, kRivets},  // 1 px, width 1
+    {2, 13, 186, 184, kRivets},  // 1 px, width 1
 };
 // clang-format on
 
@@ -245,7 +248,6 @@ TEST_P(PictureRegionsTest, NoPocketsBeyondTheListedOnes) {
     }
   };
   for (const GivenPocket& p : kGivenPockets) list(p.set, p.number, p.x, p.y);
-  for (const PocketToRedraw& p : kPocketsToRedraw) list(p.set, p.number, p.x, p.y);
   for (std::size_t i = 0; i < map.regions.size(); ++i) {
     const testing::Region& r = map.regions[i];
     if (listed[i] || (r.pixels >= kSmallestRegion && r.width >= kNarrowestRegion)) continue;
