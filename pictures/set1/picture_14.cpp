@@ -22,10 +22,10 @@ constexpr PictureOp kPicture[] = {
     Circle(At(225, 250), 6, 7, Arc(0, kHalf, 1)),
     Circle(At(237, 250), 6, 7, Arc(0, kHalf, 1)),
     Line(At(390, 65), At(390, 35), 7),  // the lightning mast on the tower
-    // the tower's braced core and the swung-back access arm
-    Draw("bl20bd50u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10"
-         "bl40bd20u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10"
-         "bl40bd20u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10bl40bd20u10f10e10f10e10d10"
+    // the tower's core, braced by one diagonal a storey, and the swung-back access arm
+    Draw("bl20bd50u10M+40,10u10d10bl40bd20u10d10M+40,-10d10bl40bd20u10M+40,10u10d10bl40bd20u10"
+         "d10M+40,-10d10bl40bd20u10M+40,10u10d10bl40bd20u10d10M+40,-10d10bl40bd20u10M+40,10u10"
+         "d10bl40bd20u10d10M+40,-10d10bl40bd20u10M+40,10u10d10"
          "bl80bu140l65d10r65bl10bu55"),
     // the tower's ten service floors
     Draw("bd15br10u10r120d10l120bd20u10r120d10l120bd20u10r120d10l120bd20u10r120d10l120"
