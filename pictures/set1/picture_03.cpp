@@ -36,15 +36,13 @@ constexpr PictureOp kPicture[] = {
     // the framed mirror with its glints
     Draw("bu223bl453r84f8d72g8l84h8u72e8bd10br7r70f5d58g5l70h5u58e5bd36br7e22bd34bl20e6bd14br28"
          "e18"),
-    // the hatching of the walls
-    Draw("bd124bl97f12bu38bl12f12bu38bl12f12bu64bl12f29bu55bl29f20bf27f8bf75f25bu181bl155f20bf53"
-         "f8bf49f47bu203bl177f20bf79f8"),
-    Draw("bf23f52bu185bl159f12bf84f14bf7f48bu165bl139f12bf61f79bu152bl126f12bf35f85bu132bl106f111"
-         "bu111bl85f100bf98f12bu210bl184f82"),
-    Draw("bf58f70bu210bl184f58bf32f110bu200bl174f43bf19f125bu187bl161f187bf8f15bd8br25e16bu202b"
-         "l225f199bd1br2e24bu176bl199f173bd1br2e24"),
-    Draw("bu150bl173f147bd1br2e24bu124bl147f121bd1br2e24bu98bl121f95bd1br2e24bu72bl95f69bd1br2e24"
-         "bu46bl69f43bd1br2e24bu20bl43f17bd1br2e18"),
+    // the hatching of the walls: diagonal stripes between the outlines they meet
+    Draw("c7bm15,195f12bm15,155f12bm15,115f24bm15,75f20bm71,131f8bm145,205f34bm15,35f20bm111,131f8"),
+    Draw("bm145,165f50bm49,29f12bm137,117f71bm89,29f12bm137,77f84bm129,29f106bm169,29f81bm309,169f"
+         "70"),
+    Draw("bm209,29f50bm275,95f121bm249,29f187bm441,221f18bm289,29f182bm329,29f142bm369,29f102bm409"
+         ",29f62"),
+    Draw("bm449,29f22bm473,47e18bm473,87e24bm473,127e24bm473,167e24bm473,207e24bm477,243e20"),
 };
 
 constexpr PictureOp kThumbnail[] = {
