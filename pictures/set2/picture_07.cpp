@@ -144,24 +144,24 @@ constexpr PictureOp kThumbnail[] = {
     // sun, sea and shore
     Circle(At(146, 146), 7, 15),
     Line(At(133, 160), At(201, 160), 9),
-    Line(At(160, 182), At(201, 173), 6),
+    Line(At(133, 186), At(201, 173), 6),
     // lighthouse on the point, with a flag beside it
     Line(At(184, 174), At(187, 146), 5),
     Line(At(196, 172), At(193, 146), 5),
-    Line(At(187, 146), At(193, 146), 5),
     Circle(At(190, 146), 3, 5, Arc(0, 3.1415927f)),
     Line(At(179, 175), At(179, 152), 7),
     Line(At(179, 152), At(171, 155), 14),
     Line(At(171, 155), At(179, 158), 14),
-    // cottage
-    Line(At(138, 171), At(138, 185), 11),
-    Line(At(138, 185), At(158, 185), 11),
-    Line(At(158, 185), At(158, 171), 11),
+    // cottage standing on the shore
+    Line(At(138, 171), At(138, 184), 11),
+    Line(At(158, 180), At(158, 171), 11),
     Line(At(135, 171), At(148, 162), 11),
     Line(At(148, 162), At(161, 171), 11),
-    // child on the sand
-    Circle(At(175, 183), 5, 8),
-    Line(At(175, 187), At(175, 194), 8),
+    // child on the sand: head, a dress and both arms held out
+    Circle(At(168, 187), 5, 8),
+    Line(At(168, 191), At(163, 198), 8),
+    Line(At(168, 191), At(173, 198), 8),
+    Line(At(162, 193), At(174, 193), 8),
 };
 
 }  // namespace
