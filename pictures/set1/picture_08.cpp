@@ -8,9 +8,15 @@ namespace {
 constexpr PictureOp kPicture[] = {
     Point(At(0, 0), 0),
     Circle(By(432, 266), 120, 7, Arc(1, 3.5f)),  // the globe
-    // Two continents and an island.
+    // Two continents and an island, then six stars in the empty sky.
     Draw("bl62bu51r12f6d8r10f8d10g6d10f4d12g8l6h6u14h8l6u10h6u12e6u10"),
-    Draw("br70bu5r14f6r12f10d8g6d12g10d10g6l4h4u14h8u10h8u8e4u12bl25bu16r8f4g4l8h4e4"),
+    Draw("br70bu5r14f6r12f10d8g6d12g10d10g6l4h4u14h8u10h8u8e4u12bl25bu16r8f4g4l8h4e4"
+         "bm150,36M+4,10M+12,0M-10,8M+4,12M-10,-7M-10,7M+4,-12M-10,-8M+12,0M+4,-10bm370,36M+4,"
+         "10M+12,0M-10,8M+4,12M-10,-7M-10,7M+4,-12M-10,-8M+12,0M+4,-10bm140,236M+4,10M+12,0M-1"
+         "0,8M+4,12M-10,-7M-10,7M+4,-12M-10,-8M+12,0M+4,-10bm250,250M+4,10M+12,0M-10,8M+4,12M-"
+         "10,-7M-10,7M+4,-12M-10,-8M+12,0M+4,-10bm300,205M+4,10M+12,0M-10,8M+4,12M-10,-7M-10,7"
+         "M+4,-12M-10,-8M+12,0M+4,-10bm40,120M+4,10M+12,0M-10,8M+4,12M-10,-7M-10,7M+4,-12M-10,"
+         "-8M+12,0M+4,-10"),
     Circle(At(120, 160), 6, 7),  // the comet's head and its tail
     Circle(By(256, 19), 260, 7, Arc(1.08f, 2.88f, 0.33333334f)),
     Circle(By(20, -10), 280, 7, Arc(1.2f, 3, 0.33333334f)),
@@ -18,8 +24,8 @@ constexpr PictureOp kPicture[] = {
     Circle(By(150, 50), 5, 7),  // the ringed planet and its two moons
     Circle(By(0, 0), 10, 7, ArcTo(1, 0.17142858f)),
     Circle(By(0, 0), 10, 7, Arc(2, 6, 0.17142858f)),
-    Circle(At(226, 36), 3, 7),
-    Circle(At(276, 64), 3, 7),
+    Circle(At(222, 38), 7, 7),
+    Circle(At(280, 66), 7, 7),
     Circle(At(75, 75), 25, 7),  // the full moon
     Circle(At(460, 50), 18, 7, Arc(1.5707964f, 4.712389f)),  // the crescent moon
     Circle(At(460, 50), 13, 7, Arc(1.5707964f, 4.712389f, 1.625f)),
