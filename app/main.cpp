@@ -37,9 +37,9 @@ constexpr int kUsageStatus = 2;
 constexpr int kOutputFailedStatus = 3;
 
 constexpr std::string_view kUsage =
-    "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo]\n"
+    "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
     "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE]"
-    " [--data-dir DIR] [--no-mouse] [--no-undo]\n"
+    " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help]\n"
     "\n"
     "  --fullscreen        fill the screen instead of opening a window\n"
     "  --no-mouse          run as if no mouse were installed\n"
@@ -48,6 +48,7 @@ constexpr std::string_view kUsage =
     "                      $XDG_DATA_HOME/chromalo, else ~/.local/share/chromalo; the\n"
     "                      headless mode keeps nothing without it)\n"
     "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
+    "  --no-help           F1 shows no help screen\n"
     "  --headless          run without a window, driven by a script on a virtual clock\n"
     "  --script FILE       the script of a headless run\n"
     "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
@@ -63,6 +64,7 @@ struct Options {
   bool version = false;
   bool no_save = false;
   bool no_undo = false;
+  bool no_help = false;
   std::optional<std::string> data_dir;
   std::optional<std::string> script;
   std::optional<std::string> wav;
@@ -116,6 +118,8 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
       if (auto e = flag(options.no_save); !e.empty()) return e;
     } else if (arg == "--no-undo") {
       if (auto e = flag(options.no_undo); !e.empty()) return e;
+    } else if (arg == "--no-help") {
+      if (auto e = flag(options.no_help); !e.empty()) return e;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -151,6 +155,7 @@ std::string ParseCommandLine(int argc, char** argv, Options& options) {
 int RunOn(chromalo::Platform& platform, const Options& options, const std::function<void()>& ended = {}) {
   const auto program = std::make_unique<chromalo::Program>(platform);
   program->features.undo = !options.no_undo;
+  program->features.help = !options.no_help;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);

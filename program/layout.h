@@ -176,4 +176,10 @@ inline constexpr HitRegion kArrowDrawPenLimits{14, 498, 29, 298};
 inline constexpr Cell kArrowDrawPrompt{2, 6};   // "Select Starting Position"
 inline constexpr Cell kArrowDrawBanner{2, 43};  // "Arrow Draw", then the product name again
 
+// ---- The help screen --------------------------------------------------------
+inline constexpr Cell kHelpHeading{1, 3};
+inline constexpr Cell kHelpGoBack{1, 44};
+inline constexpr int kHelpFirstRow = 2, kHelpLastRow = 43;
+inline constexpr int kHelpScreenColumn = 1, kHelpInputColumn = 2, kHelpEffectColumn = 24;
+
 }  // namespace chromalo::layout

@@ -66,6 +66,7 @@ struct Program {
   // switched off, and with all off it behaves exactly as it did.
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
+    bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
   } features;
   // Undo histories, kept while the program runs: one per picture (see HistoryKey)
   // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while

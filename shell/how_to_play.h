@@ -18,10 +18,10 @@ struct HowToPlayEntry {
 inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Title", "any key", "ends the title and shows the chooser"},
     {"Chooser", "click a picture", "opens it for colouring as it was left; the last cell of page 1 opens Arrow Draw; page 3 shows your drawings"},
-    {"Chooser", "click Page", "turns to the next chooser page (after page 3 comes page 1)"},
-    {"Chooser", "click Timer", "sets the countdown timer: then type its minutes (see Timer)"},
+    {"Chooser", "click Page", "turns to the next chooser page (after page 3, page 1)"},
+    {"Chooser", "click Timer", "sets the countdown timer: then type its minutes"},
     {"Chooser", "click Quit", "ends the program at once"},
-    {"Colouring", "click a crayon", "chooses that colour or pattern (the crayons are on the right)"},
+    {"Colouring", "click a crayon", "chooses that colour or pattern (crayons are on the right)"},
     {"Colouring", "click in the picture", "fills the region under the pointer up to its grey outline"},
     {"Colouring", "click S", "starts the screen saver (the small box at the top left)"},
     {"Colouring", "click Clear", "starts the picture again, after asking"},
@@ -39,6 +39,7 @@ inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Timer", "two digits", "the minutes to count down, 01 to 45 (one digit and Enter also works)"},
     {"Timer", "00", "stops the countdown (so does any number above 45)"},
     {"Screen saver", "space bar", "ends it and puts the screen back as it was"},
+    {"Help", "F1", "shows the help screen (on the chooser, while colouring and in a drawing); any key or click goes back"},
     {"Window", "F11 or Alt+Enter", "switches between a window and the full screen"},
     {"Window", "F12", "saves a screenshot in your pictures folder"},
 };

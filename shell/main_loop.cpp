@@ -11,6 +11,7 @@
 #include "program/text_grid.h"
 #include "shell/buttons.h"
 #include "shell/dialog.h"
+#include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
 #include "tools/screen_saver.h"
@@ -71,6 +72,7 @@ bool CanvasReady(Program& program, const MouseState& m) {
 // step is one press of the button on the canvas, however many regions it fills.
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
+constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
 
 // The history of the picture now shown: the one it was left with when the picture
 // comes back exactly as it was left (from its kept file), else a fresh one.
@@ -95,26 +97,37 @@ void LeaveCanvas(Program& program) {
   program.canvas_page = 0;
 }
 
-void TakeUndoKeys(Program& program) {
-  if (program.canvas_history) program.platform.TakeCommandKeys(kUndoKeys);
+// The command keys a loop takes: F1 when help is on, and in the colouring and Arrow
+// Draw loops the undo keys when undo is on. None at all when both are off, so that
+// every key then reaches the key buffer as it always did.
+void TakeCommandKeys(Program& program, bool canvas) {
+  const unsigned keys = (program.features.help ? kHelpKey : 0) | (canvas && program.canvas_history ? kUndoKeys : 0);
+  if (keys) program.platform.TakeCommandKeys(keys);
 }
 
-// Ends the step in progress and hands the undo keys back.
+// Ends the step in progress and hands the command keys back.
 void LeaveCanvasWork(Program& program) {
-  if (!program.canvas_history) return;
-  program.canvas_history->Commit(program.surface);
-  program.platform.TakeCommandKeys(0);
+  if (program.canvas_history) program.canvas_history->Commit(program.surface);
+  if (program.canvas_history || program.features.help) program.platform.TakeCommandKeys(0);
 }
 
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
 
-void ServeUndoKeys(Program& program) {
+// Serves the command keys taken: the help screen, undo and redo.
+void ServeCommandKeys(Program& program) {
+  if (!program.features.help && !program.canvas_history) return;
   CanvasHistory* history = program.canvas_history;
-  if (!history) return;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
+    if (key == CommandKey::kHelp) {
+      if (history) history->Commit(program.surface);
+      ShowHelp(program);
+      TakeCommandKeys(program, history != nullptr);
+      continue;
+    }
+    if (!history) continue;
     program.mouse.MouseHide();
     const bool changed = (key == CommandKey::kUndo && history->Undo(program.surface)) ||
                          (key == CommandKey::kRedo && history->Redo(program.surface));
@@ -126,9 +139,9 @@ void ServeUndoKeys(Program& program) {
 // One pass's start in the colouring and Arrow Draw loops: the undo keys are taken,
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
-  TakeUndoKeys(program);
+  TakeCommandKeys(program, true);
   if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
-  ServeUndoKeys(program);
+  ServeCommandKeys(program);
   KeepIfDue(program);
 }
 
@@ -213,8 +226,11 @@ State OpenDrawing(Program& program, int index) {
 State ChooserLoop(Program& program) {
   for (;;) {
     Select(program, kHandCursor);
+    TakeCommandKeys(program, false);
     const MouseState m = program.mouse.MouseStatus();
+    ServeCommandKeys(program);
     if (IsClick(m)) {
+      LeaveCanvasWork(program);  // every action here reads keys as keys, or leaves
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
       } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
