@@ -90,9 +90,9 @@ POSITION_CALLS = {
 }
 HIT_BOXES = re.compile(r"\b(?:HitRegion|Band)\s*\w*\s*\{([^{}]*)\}")
 NUMBER = re.compile(r"^-?\d+$")
-# Drawings and screens of their own: the pictures' data, the title's show and the
-# closing text screen are constant tables of their own places.
-POSITIONS_ALLOWED = ("pictures/", "title/", "shell/closing.cpp", "program/layout.h", "app/", "devtools/")
+# The pictures' data are drawings given point by point; the development renderer
+# lays out sheets of pictures, not the program's screen.
+POSITIONS_ALLOWED = ("pictures/", "program/layout.h", "devtools/")
 
 
 def strip_comments(text):

@@ -43,8 +43,8 @@ constexpr int kCleanLogoX = 250;
 // The letter cycle's colours run 1..13.
 constexpr int kLetterColours = 13;
 
-// The wipe: rows 1..41 covered with full blocks in colour 0.
-constexpr int kWipeLastRow = 41;
+// The wipe: rows 1..41 covered with full blocks in colour 0, from the first column.
+constexpr int kWipeFirstRow = 1, kWipeLastRow = 41, kWipeColumn = 1;
 constexpr char kFullBlock = static_cast<char>(219);
 
 
@@ -90,7 +90,7 @@ void Slide(Program& program, const BlockImage& logo) {
 
 void Wipe(DrawSurface& surface) {
   const std::string blocks(kTextColumns, kFullBlock);
-  for (int row = 1; row <= kWipeLastRow; ++row) WriteAt(surface, row, 1, 0, blocks);
+  for (int row = kWipeFirstRow; row <= kWipeLastRow; ++row) WriteAt(surface, row, kWipeColumn, 0, blocks);
 }
 
 }  // namespace
