@@ -26,6 +26,8 @@ int MouseDriver::MouseReset() {
   platform_.SetPointerWindow(window_x1_, window_y1_, window_x2_, window_y2_);
   platform_.SetPointerPosition(kCentreX, kCentreY);
   platform_.SetPointerShape(kDefaultPointerShape);
+  // Clicks made before the reset (on the title, say) are not the program's business.
+  platform_.ForgetReleasedPresses();
   return -1;
 }
 
@@ -52,6 +54,11 @@ void MouseDriver::MouseSetPosition(int x, int y) {
   if (Absent()) return;
   platform_.SetPointerPosition(std::clamp(x, window_x1_, window_x2_),
                                std::clamp(y, window_y1_, window_y2_));
+}
+
+void MouseDriver::MouseForgetReleased() {
+  if (Absent()) return;
+  platform_.ForgetReleasedPresses();
 }
 
 void MouseDriver::MouseSetRatio(int mickeys_per_8_pixels) {

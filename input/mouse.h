@@ -77,6 +77,8 @@ class MouseDriver {
   void MouseSetRatio(int mickeys_per_8_pixels);
   // Top row, left column, bottom row, right column, in text cells.
   void MouseSetWindow(int top, int left, int bottom, int right);
+  // Forgets the presses of buttons already let go (see Platform); held ones stay.
+  void MouseForgetReleased();
   // Installs the shape when the record holds at least 64 bytes.
   void MouseSetCursor(int hot_x, int hot_y, std::span<const std::uint8_t> record);
 

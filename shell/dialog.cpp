@@ -38,6 +38,9 @@ Answer ConfirmDialog(Program& program) {
   program.cursor_kind = kHandCursor;
   SelectCursor(program.mouse, program.cursor_kind);
   program.mouse.MouseShow();
+  // The click that opened the dialog, already let go, is no answer; a press still
+  // held (and dragged onto YES or NO) is.
+  program.mouse.MouseForgetReleased();
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     if (m.buttons != 1) continue;

@@ -121,6 +121,14 @@ class Platform {
   // The pointer image is composed onto the shown picture, never into page 0, and
   // only while visible.
   virtual void SetPointerVisible(bool visible) = 0;
+  // Forgets the presses of buttons already let go, whether or not ReadMouse has seen
+  // them (a press is otherwise reported by the next read and held down for a
+  // minimum span; see pointer_record.h). Buttons still held stay down.
+  virtual void ForgetReleasedPresses() = 0;
+  // Set by a state that waits for a key and does not read the mouse: while `key` is
+  // not empty, a left click or tap queues it as a typed key, and that press is never
+  // reported by ReadMouse, even after the wait, until it is let go. "" ends it.
+  virtual void SetClickKey(std::string key) = 0;
 
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.

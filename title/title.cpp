@@ -114,6 +114,8 @@ void LetterCycle(Program& program, std::string& key_text) {
   auto next = [&c] {
     if (++c > kLetterColours) c = 1;
   };
+  // The prompt reads no mouse: a click or tap on it stands for a key.
+  program.platform.SetClickKey(" ");
   while (key_text.empty()) {
     key_text = ReadKey(program.platform);
     for (std::size_t i = 0; i < kMakerLine.text.size(); ++i) {
@@ -125,6 +127,7 @@ void LetterCycle(Program& program, std::string& key_text) {
     next();
     if (key_text.empty()) HoldFor(program.platform, kLetterPassHundredths);
   }
+  program.platform.SetClickKey("");
 }
 
 void TitleSequence(Program& program, std::string& key_text) {

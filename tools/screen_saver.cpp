@@ -67,6 +67,8 @@ void ScreenSaver(Program& program) {
   int turn = 0;
   StepPacer pacer(program.platform);
   KeyboardFlush(program.platform);
+  // The display reads no mouse: a click or tap on it stands for the space bar.
+  program.platform.SetClickKey(" ");
   for (bool done = false; !done;) {
     ++turn;
     s.ResetPalette();
@@ -111,6 +113,7 @@ void ScreenSaver(Program& program) {
       }
     }
   }
+  program.platform.SetClickKey("");
   s.ResetPalette();
   s.CopyPage(1, 0);
   program.canvas_page = 0;

@@ -259,41 +259,16 @@ void ShownPicture::Remember(const DrawSurface& surface, const Pointer& pointer) 
   if (pointer.shape) shape_ = *pointer.shape;
 }
 
-int WindowPointer::x() const { return std::clamp(x_, x1_, x2_); }
-int WindowPointer::y() const { return std::clamp(y_, y1_, y2_); }
-
-void WindowPointer::SetWindow(int x1, int y1, int x2, int y2) {
-  x1_ = std::clamp(std::min(x1, x2), 0, kScreenWidth - 1);
-  x2_ = std::clamp(std::max(x1, x2), 0, kScreenWidth - 1);
-  y1_ = std::clamp(std::min(y1, y2), 0, kScreenHeight - 1);
-  y2_ = std::clamp(std::max(y1, y2), 0, kScreenHeight - 1);
+ShownPicture::Pointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface) {
+  if (!pointer.visible || surface.text_mode()) return {};
+  return {&pointer.shape, pointer.x(), pointer.y()};
 }
 
-void WindowPointer::Place(int x, int y) {
-  x_ = std::clamp(x, x1_, x2_);
-  y_ = std::clamp(y, y1_, y2_);
-}
-
-void WindowPointer::MoveTo(const Rect& area, double area_x, double area_y) {
-  AreaToSurface(area, area_x, area_y, x_, y_);
-}
-
-void WindowPointer::Press(int button_bit) {
-  buttons_ |= button_bit;
-  pressed_since_sample_ |= button_bit;
-}
-
-void WindowPointer::Release(int button_bit) { buttons_ &= ~button_bit; }
-
-MouseSample WindowPointer::Sample() {
-  const MouseSample sample{x(), y(), (buttons_ | pressed_since_sample_) & 7};
-  pressed_since_sample_ = 0;
-  return sample;
-}
-
-ShownPicture::Pointer WindowPointer::Drawn(const DrawSurface& surface) const {
-  if (!visible || surface.text_mode()) return {};
-  return {&shape, x(), y()};
+void MovePointerInArea(PointerRecord& pointer, int area_w, int area_h, double area_x,
+                       double area_y) {
+  int x = 0, y = 0;
+  AreaToSurface(Letterbox(area_w, area_h), area_x, area_y, x, y);
+  pointer.MoveTo(x, y);
 }
 
 }  // namespace chromalo

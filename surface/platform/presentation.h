@@ -10,6 +10,7 @@
 
 #include "surface/draw_surface.h"
 #include "surface/platform.h"
+#include "surface/platform/pointer_record.h"
 
 namespace chromalo {
 
@@ -110,33 +111,12 @@ class ShownPicture {
   PointerShape shape_;
 };
 
-// The pointer of a window backend: where the mouse puts it, kept inside the pointer
-// window; its buttons, with presses latched until the next sample so that a click
-// between two reads is not lost; and the image drawn for it.
-class WindowPointer {
- public:
-  int x() const;
-  int y() const;
-  void SetWindow(int x1, int y1, int x2, int y2);
-  // Where the program puts the pointer.
-  void Place(int x, int y);
-  // Where the mouse is, in the coordinates of the area that shows the surface.
-  void MoveTo(const Rect& area, double area_x, double area_y);
-  void Press(int button_bit);
-  void Release(int button_bit);
-  // The position and buttons now; clears the latched presses.
-  MouseSample Sample();
-  // The pointer as it is drawn over the surface (nothing on the text screen).
-  ShownPicture::Pointer Drawn(const DrawSurface& surface) const;
+// The pointer as it is drawn over the surface (nothing on the text screen).
+ShownPicture::Pointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface);
 
-  PointerShape shape;
-  bool visible = false;
-
- private:
-  int x_ = kScreenWidth / 2, y_ = kScreenHeight / 2;
-  int buttons_ = 0;
-  int pressed_since_sample_ = 0;
-  int x1_ = 0, y1_ = 0, x2_ = kScreenWidth - 1, y2_ = kScreenHeight - 1;
-};
+// Moves the pointer to the surface pixel under the area point (area_x, area_y) when
+// the surface fills the largest 4:3 box of an area of area_w x area_h.
+void MovePointerInArea(PointerRecord& pointer, int area_w, int area_h, double area_x,
+                       double area_y);
 
 }  // namespace chromalo

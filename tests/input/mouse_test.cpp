@@ -66,13 +66,13 @@ TEST(Mouse, ShowAndHideNestAndNeverRiseAboveZero) {
 }
 
 TEST(Mouse, StatusMasksTheButtonBits) {
-  HeadlessPlatform platform;
-  MouseDriver mouse(platform);
-  mouse.MouseReset();
   struct Case {
     int raw, buttons;
   };
   for (const Case c : {Case{1, 1}, Case{3, 3}, Case{4, 4}, Case{0xF9, 1}, Case{0xFF, 7}}) {
+    HeadlessPlatform platform;
+    MouseDriver mouse(platform);
+    mouse.MouseReset();
     platform.SetMouse(200, 150, c.raw);
     const MouseState s = mouse.MouseStatus();
     EXPECT_EQ(s.buttons, c.buttons) << c.raw;

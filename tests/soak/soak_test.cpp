@@ -306,7 +306,7 @@ class Soak {
   void HoldUntil(Session& s, int x, int y, int buttons, std::string what, Pred done);
   void LetGo(Session& s);
   // A press held for a time; after every release the program gets a few passes to
-  // see it, as a hand cannot press again within a millisecond.
+  // see it, as a hand cannot press again at once.
   void Hold(Session& s, int x, int y, int buttons, double seconds) {
     s.Mouse(x, y, buttons).Wait(seconds).Release().Wait(kReleaseSeconds);
   }
@@ -359,7 +359,9 @@ class Soak {
   void ConsumeArrowKeys();
 
   static constexpr double kAnswerSeconds = 8;  // an alarm can hold up the answer 4 s
-  static constexpr double kReleaseSeconds = 0.01;
+  // A press counts as down for a minimum span once the program has seen it; a hand
+  // that presses again sooner would only lengthen the same press.
+  static constexpr double kReleaseSeconds = kMinimumPressMicros / 1e6 + 0.01;
   [[maybe_unused]] static constexpr long kHeapMargin = 128 * 1024;  // unused under the sanitizers
 
   std::uint32_t seed_;
@@ -707,24 +709,34 @@ void Soak::SetUpTimer(Session& s, int x, int y) {
     default: entry = {RandomKey(), RandomKey()}; break;
   }
   Note(s, "timer " + Where(x, y) + " keys " + std::to_string(keys_.size()) + " waiting");
-  // The entry is typed at the poll point that shows the prompt, before the set-up
-  // reads any key waiting in the buffer.
   s.Mouse(x, y, 1);
   WaitFor(s, "timer prompt", [](Program& p, HeadlessPlatform& h) {
     return !h.pointer_visible() && ShowsText(p.surface, 40, 69, "Time", 14);
   });
   s.Release();
+  // The press counts as down for its minimum span: set-ups that end sooner, on keys
+  // typed ahead, are followed by another one, which waits for the entry.
+  s.Do([this](Program&, HeadlessPlatform&) {
+    while (keys_.size() >= 2) {
+      const int minutes = EntryMinutes(keys_[0], keys_[1]);
+      keys_.erase(keys_.begin(), keys_.begin() + 2);
+      timer_minutes_ = minutes;
+    }
+  });
+  s.Wait(kMinimumPressMicros / 1e6);
   if (keys_.empty() && Chance(0.3)) {
-    // Clicks while the set-up waits for its keys do nothing.
+    // Presses while the set-up waits for its keys do nothing then (a left click would
+    // be acted on once the set-up is over, as any click the program has not yet seen).
     s.Do([this](Program& p, HeadlessPlatform&) { scratch_ = p.surface.page(0); });
     for (int i = Uniform(1, 3); i > 0; --i) {
       const auto [cx, cy] = AnyPoint();
-      Hold(s, cx, cy, Uniform(0, 7), 0.05);
+      Hold(s, cx, cy, OtherButtons(), 0.05);
     }
     s.Do([this](Program& p, HeadlessPlatform&) {
       Check(p.surface.page(0) == scratch_, "clicks do nothing while the timer waits for keys");
     });
   }
+  // The entry is typed once the press is over.
   s.Do([this, entry](Program&, HeadlessPlatform& h) {
     for (const std::string& k : entry) {
       const bool room = keys_.size() < KeyBuffer::kCapacity;
@@ -954,7 +966,8 @@ void Soak::Saver(Session& s, int x, int y) {
   });
   s.Do([this](Program&, HeadlessPlatform&) { keys_.clear(); });  // the saver empties the buffer
   s.Wait(seconds * 0.5);
-  // Keys but the space bar, and the mouse, are not heeded.
+  // Keys but the space bar, and the right and middle buttons, are not heeded (a left
+  // click stands for the space bar).
   for (int i = Uniform(0, 3); i > 0; --i) {
     std::string k = RandomKey();
     if (k == " ") k = "A";
@@ -962,7 +975,7 @@ void Soak::Saver(Session& s, int x, int y) {
   }
   for (int i = Uniform(0, 3); i > 0; --i) {
     const auto [mx, my] = AnyPoint();
-    s.Mouse(mx, my, Uniform(0, 7)).Wait(0.05);
+    s.Mouse(mx, my, 2 * Uniform(0, 3)).Wait(0.05);
   }
   s.Release().Wait(seconds * 0.5).Key(" ");
   WaitFor(s, "screen saver ends on space", [](Program&, HeadlessPlatform& h) {

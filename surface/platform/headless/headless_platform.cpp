@@ -32,8 +32,6 @@ HeadlessPlatform::HeadlessPlatform(const Options& options) : options_(options) {
   if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   const TimeOfDay& t = options.start;
   start_micros_ = (DayHundredths(t) * kMicrosPerHundredth % kMicrosPerDay + kMicrosPerDay) % kMicrosPerDay;
-  mouse_.x = (window_x1_ + window_x2_ + 1) / 2;
-  mouse_.y = (window_y1_ + window_y2_ + 1) / 2;
 }
 
 void HeadlessPlatform::Attach(const DrawSurface& surface) { surface_ = &surface; }
@@ -45,7 +43,7 @@ void HeadlessPlatform::Poll() {
 
 MouseSample HeadlessPlatform::ReadMouse() {
   Poll();
-  return options_.no_mouse ? MouseSample{} : mouse_;
+  return options_.no_mouse ? MouseSample{} : pointer_.Sample(elapsed_micros());
 }
 
 std::string HeadlessPlatform::ReadKey() {
@@ -74,32 +72,36 @@ bool HeadlessPlatform::HasMouse() const { return !options_.no_mouse; }
 void HeadlessPlatform::FlushKeys() { keys_.Clear(); }
 
 void HeadlessPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  window_x1_ = std::min(x1, x2);
-  window_x2_ = std::max(x1, x2);
-  window_y1_ = std::min(y1, y2);
-  window_y2_ = std::max(y1, y2);
-  ClampMouse();
+  pointer_.SetWindow(x1, y1, x2, y2);
 }
 
-void HeadlessPlatform::SetPointerPosition(int x, int y) {
-  mouse_.x = x;
-  mouse_.y = y;
-  ClampMouse();
+void HeadlessPlatform::SetPointerPosition(int x, int y) { pointer_.MoveTo(x, y); }
+
+void HeadlessPlatform::SetPointerShape(const PointerShape& shape) { pointer_.shape = shape; }
+
+void HeadlessPlatform::SetPointerVisible(bool visible) { pointer_.visible = visible; }
+
+void HeadlessPlatform::ForgetReleasedPresses() { pointer_.ForgetReleasedPresses(); }
+
+void HeadlessPlatform::SetClickKey(std::string key) {
+  if (!options_.no_mouse) pointer_.SetClickKey(std::move(key));
 }
-
-void HeadlessPlatform::SetPointerShape(const PointerShape& shape) { shape_ = shape; }
-
-void HeadlessPlatform::SetPointerVisible(bool visible) { visible_ = visible; }
 
 void HeadlessPlatform::Finish() {
   if (finish_hook_) finish_hook_();
 }
 
 void HeadlessPlatform::SetMouse(int x, int y, int buttons) {
-  mouse_.x = x;
-  mouse_.y = y;
-  mouse_.buttons = buttons;
-  ClampMouse();
+  pointer_.MoveTo(x, y);
+  const int held = pointer_.held();
+  pointer_.Release(held & ~buttons);
+  pointer_.Press(buttons & ~held, keys_);
+}
+
+void HeadlessPlatform::Tap(int x, int y, int buttons) {
+  pointer_.MoveTo(x, y);
+  pointer_.Press(buttons, keys_);
+  pointer_.Release(buttons);
 }
 
 bool HeadlessPlatform::PushKey(std::string key) { return keys_.Push(std::move(key)); }
@@ -123,15 +125,10 @@ const DrawSurface* HeadlessPlatform::surface() const { return surface_; }
 
 const std::vector<Tone>& HeadlessPlatform::tones_played() const { return tones_; }
 
-const PointerShape& HeadlessPlatform::pointer_shape() const { return shape_; }
+const PointerShape& HeadlessPlatform::pointer_shape() const { return pointer_.shape; }
 
-bool HeadlessPlatform::pointer_visible() const { return visible_; }
+bool HeadlessPlatform::pointer_visible() const { return pointer_.visible; }
 
 std::int64_t HeadlessPlatform::poll_count() const { return polls_; }
-
-void HeadlessPlatform::ClampMouse() {
-  mouse_.x = std::clamp(mouse_.x, window_x1_, window_x2_);
-  mouse_.y = std::clamp(mouse_.y, window_y1_, window_y2_);
-}
 
 }  // namespace chromalo

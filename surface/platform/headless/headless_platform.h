@@ -12,6 +12,7 @@
 
 #include "surface/platform/key_buffer.h"
 #include "surface/platform.h"
+#include "surface/platform/pointer_record.h"
 
 namespace chromalo {
 
@@ -62,12 +63,18 @@ class HeadlessPlatform : public Platform {
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override;
   void SetPointerVisible(bool visible) override;
+  void ForgetReleasedPresses() override;
+  void SetClickKey(std::string key) override;
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
 
   // Direct control, for the script runner and for tests.
-  // The pointer stands at (x, y), kept inside the pointer window, with these buttons.
+  // The pointer stands at (x, y), kept inside the pointer window, with these buttons
+  // held: buttons not held before are pressed, those held before and not now let go.
   void SetMouse(int x, int y, int buttons);
+  // The pointer moves to (x, y) and these buttons are pressed and let go at once, the
+  // quickest click a device can send.
+  void Tap(int x, int y, int buttons);
   // Queues a key text; false when the buffer is full.
   bool PushKey(std::string key);
   // Called at every poll point, after the clock has advanced (also at the end of
@@ -87,27 +94,24 @@ class HeadlessPlatform : public Platform {
   const std::vector<Tone>& tones_played() const;
   const PointerShape& pointer_shape() const;
   bool pointer_visible() const;
-  // Where the pointer stands and which buttons are down, without a poll.
-  MouseSample mouse() const { return mouse_; }
+  // Where the pointer stands and which buttons are held, without a poll.
+  MouseSample mouse() const { return {pointer_.x(), pointer_.y(), pointer_.held()}; }
+  const PointerRecord& pointer() const { return pointer_; }
   std::int64_t poll_count() const;
   // Keys waiting in the key buffer, without a poll.
   std::size_t queued_keys() const { return keys_.size(); }
 
  private:
   void Poll();
-  void ClampMouse();
 
   Options options_;
   const DrawSurface* surface_ = nullptr;
   std::int64_t start_micros_ = 0;  // time of day at the start
   std::int64_t polls_ = 0;         // poll quanta since the start
   std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
-  MouseSample mouse_;
-  int window_x1_ = 0, window_y1_ = 0, window_x2_ = 639, window_y2_ = 349;
+  PointerRecord pointer_;
   KeyBuffer keys_;
   std::unique_ptr<WorkStore> work_;
-  PointerShape shape_;
-  bool visible_ = false;
   std::vector<Tone> tones_;
   std::vector<PlayedTone> tone_log_;
   std::function<void()> poll_hook_;

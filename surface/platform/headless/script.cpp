@@ -151,17 +151,23 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     add(WaitCommand(*micros));
     return {};
   }
-  if (command == "mouse" || command == "click") {
+  if (command == "mouse" || command == "click" || command == "tap") {
     if (words.size() != 3 && words.size() != 4) return std::string(command) + " needs X Y [B]";
     const auto x = ParseInt(words[1]);
     const auto y = ParseInt(words[2]);
     if (!x) return "bad number " + Quoted(words[1]);
     if (!y) return "bad number " + Quoted(words[2]);
-    int buttons = command == "click" ? 1 : 0;
+    int buttons = command == "mouse" ? 0 : 1;
     if (words.size() == 4) {
       const auto b = ParseInt(words[3]);
       if (!b || *b < 0 || *b > 7) return "button bits must be 0..7, not " + Quoted(words[3]);
       buttons = *b;
+    }
+    if (command == "tap") {
+      ScriptCommand tap = MouseCommand(*x, *y, buttons);
+      tap.kind = ScriptCommand::Kind::kTap;
+      add(std::move(tap));
+      return {};
     }
     add(MouseCommand(*x, *y, buttons));
     if (command == "click") {
@@ -522,6 +528,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       break;
     case ScriptCommand::Kind::kMouse:
       platform_.SetMouse(command.x, command.y, command.buttons);
+      break;
+    case ScriptCommand::Kind::kTap:
+      platform_.Tap(command.x, command.y, command.buttons);
       break;
     case ScriptCommand::Kind::kKey:
       platform_.PushKey(command.text);  // a full buffer drops the key, as a keyboard does

@@ -169,6 +169,14 @@ class SdlPlatform final : public Platform {
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
+  void ForgetReleasedPresses() override {
+    Pump();
+    pointer_.ForgetReleasedPresses();
+  }
+  void SetClickKey(std::string key) override {
+    Pump();
+    pointer_.SetClickKey(std::move(key));
+  }
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
 
@@ -178,7 +186,8 @@ class SdlPlatform final : public Platform {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
-  void MovePointerTo(int window_x, int window_y);
+  void MovePointerTo(double window_x, double window_y);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
   Rect WindowBox() const;
 
   // Presents when the shown picture has changed and a frame is due.
@@ -224,7 +233,12 @@ class SdlPlatform final : public Platform {
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
 
-  WindowPointer pointer_;
+  PointerRecord pointer_;
+  // Touches become left clicks only where SDL does not turn them into mouse events
+  // itself; the first finger down is the one followed, others are ignored.
+  bool touch_as_mouse_ = false;
+  SDL_FingerID finger_ = 0;
+  bool finger_down_ = false;
 
   // The window's place before it went fullscreen.
   Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
@@ -272,6 +286,7 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     throw NoDisplayError(message);
   }
   SDL_ShowCursor(SDL_DISABLE);
+  touch_as_mouse_ = SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE);
   SDL_StartTextInput();
 
   double rate = kMaxFramesPerSecond;
@@ -335,7 +350,8 @@ void SdlPlatform::Poll() {
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  return pointer_.Sample();
+  return pointer_.Sample(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
 }
 
 std::string SdlPlatform::ReadKey() {
@@ -391,7 +407,7 @@ void SdlPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
 void SdlPlatform::SetPointerPosition(int x, int y) {
   // Motion that happened before this call must not move the pointer away again.
   Pump();
-  pointer_.Place(x, y);
+  pointer_.MoveTo(x, y);
   // Bring the hidden system pointer along so the next motion continues from here.
   if (SDL_GetMouseFocus() == window_) {
     double wx, wy;
@@ -406,8 +422,31 @@ Rect SdlPlatform::WindowBox() const {
   return Letterbox(w, h);
 }
 
-void SdlPlatform::MovePointerTo(int window_x, int window_y) {
-  pointer_.MoveTo(WindowBox(), window_x, window_y);
+void SdlPlatform::MovePointerTo(double window_x, double window_y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  MovePointerInArea(pointer_, w, h, window_x, window_y);
+}
+
+void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
+  if (touch_as_mouse_) return;  // SDL sends the matching mouse events
+  if (finger.type == SDL_FINGERDOWN) {
+    if (finger_down_) return;
+    finger_down_ = true;
+    finger_ = finger.fingerId;
+  } else if (!finger_down_ || finger.fingerId != finger_) {
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  MovePointerTo(finger.x * w, finger.y * h);
+  if (finger.type == SDL_FINGERDOWN) {
+    pointer_.Press(1, keys_);
+    ++clicks_;
+  } else if (finger.type == SDL_FINGERUP) {
+    pointer_.Release(1);
+    finger_down_ = false;
+  }
 }
 
 // ---- Events ----
@@ -439,12 +478,17 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Press(ButtonBit(event.button.button));
+      pointer_.Press(ButtonBit(event.button.button), keys_);
       ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
       MovePointerTo(event.button.x, event.button.y);
       pointer_.Release(ButtonBit(event.button.button));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      HandleFinger(event.tfinger);
       break;
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
@@ -490,7 +534,9 @@ void SdlPlatform::Compose(std::vector<Rgb>& out) const {
   RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, out);
 }
 
-ShownPicture::Pointer SdlPlatform::DrawnPointer() const { return pointer_.Drawn(*surface_); }
+ShownPicture::Pointer SdlPlatform::DrawnPointer() const {
+  return chromalo::DrawnPointer(pointer_, *surface_);
+}
 
 void SdlPlatform::MaybePresent() {
   if (!surface_) return;

@@ -216,23 +216,24 @@ std::vector<ScriptCommand> Commands(std::string_view text) {
 TEST(ScriptRunner, WaitLetsTheProgramRunForItsVirtualTime) {
   HeadlessPlatform platform;
   std::ostringstream errors;
-  ScriptRunner runner(platform, Commands("mouse 10 20 1\nwait 0.01\nmouse 30 40\nwait 0.005\n"),
+  ScriptRunner runner(platform, Commands("mouse 10 20 1\nwait 0.06\nmouse 30 40\nwait 0.005\n"),
                       "s", errors);
   Poller program;
   program.Run(platform);
   EXPECT_EQ(program.status, 0);
-  // Read at the first poll (one quantum q); the wait ends at the poll of q + 10 ms,
-  // the second at q + 15 ms, and that poll point, finding the script exhausted, ends
-  // the program.
+  // Read at the first poll (one quantum q); the wait ends at the poll of q + 60 ms,
+  // the second at q + 65 ms, and that poll point, finding the script exhausted, ends
+  // the program. (The press lasts longer than the minimum span, so its release shows
+  // at once.)
   constexpr std::int64_t q = HeadlessPlatform::kPollQuantumMicros;
-  EXPECT_EQ(platform.poll_count() * q, q + 15000);
+  EXPECT_EQ(platform.poll_count() * q, q + 65000);
   ASSERT_EQ(static_cast<std::int64_t>(program.samples.size()), platform.poll_count() - 1);
   EXPECT_EQ(program.samples[0].mouse.x, 10);
   EXPECT_EQ(program.samples[0].mouse.buttons, 1);
-  const std::size_t moved = 10000 / q;
-  EXPECT_EQ(program.samples[moved - 1].micros, 10000);
+  const std::size_t moved = 60000 / q;
+  EXPECT_EQ(program.samples[moved - 1].micros, 60000);
   EXPECT_EQ(program.samples[moved - 1].mouse.x, 10);
-  EXPECT_EQ(program.samples[moved].micros, q + 10000);
+  EXPECT_EQ(program.samples[moved].micros, q + 60000);
   EXPECT_EQ(program.samples[moved].mouse.x, 30);
   EXPECT_EQ(program.samples[moved].mouse.y, 40);
   EXPECT_EQ(program.samples[moved].mouse.buttons, 0);
