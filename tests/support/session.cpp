@@ -40,6 +40,12 @@ Session& Session::Mouse(int x, int y, int buttons) {
   return *this;
 }
 
+Session& Session::Tap(int x, int y, int buttons) {
+  Mouse(x, y, buttons);
+  steps_.back().kind = Step::Kind::kTap;
+  return *this;
+}
+
 Session& Session::Release() {
   steps_.push_back(Step{Step::Kind::kRelease});
   return *this;
@@ -112,6 +118,8 @@ void Session::OnPoll() {
       wait_until_ = -1;
     } else if (step.kind == Step::Kind::kMouse) {
       platform_.SetMouse(step.x, step.y, step.buttons);
+    } else if (step.kind == Step::Kind::kTap) {
+      platform_.Tap(step.x, step.y, step.buttons);
     } else if (step.kind == Step::Kind::kRelease) {
       platform_.SetMouse(platform_.mouse().x, platform_.mouse().y, 0);
     } else if (step.kind == Step::Kind::kKey) {

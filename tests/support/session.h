@@ -27,6 +27,8 @@ class Session {
   Session& Release();
   // Press, hold for 0.1 s, release.
   Session& Click(int x, int y, int buttons = 1);
+  // Press and release between two poll points.
+  Session& Tap(int x, int y, int buttons = 1);
   Session& Key(std::string key);
   Session& Type(std::string_view text);
   // Keeps a copy of the surface (and the pointer) under this name.
@@ -51,7 +53,7 @@ class Session {
 
  private:
   struct Step {
-    enum class Kind { kWait, kUntil, kMouse, kRelease, kKey, kSnap, kDo, kGenerate };
+    enum class Kind { kWait, kUntil, kMouse, kTap, kRelease, kKey, kSnap, kDo, kGenerate };
     explicit Step(Kind k) : kind(k) {}
     Kind kind;
     double seconds = 0;

@@ -255,6 +255,24 @@ TEST(ScriptRunner, ClickHoldsTheButtonForATenthOfASecond) {
   EXPECT_EQ(program.samples.back().mouse.buttons, 0);
 }
 
+TEST(ScriptRunner, TapPressesAndLetsGoBetweenTwoPollPoints) {
+  HeadlessPlatform platform;
+  std::ostringstream errors;
+  ScriptRunner runner(platform, Commands("tap 30 40\nwait 0.1"), "s", errors);
+  Poller program;
+  program.Run(platform);
+  EXPECT_EQ(platform.mouse().buttons, 0);  // let go at once
+  int seen = 0;
+  for (const auto& s : program.samples) {
+    if (s.mouse.buttons == 1) ++seen;
+    EXPECT_EQ(s.mouse.x, 30);
+  }
+  // Seen by the first read, then held down for the minimum span.
+  EXPECT_EQ(program.samples.front().mouse.buttons, 1);
+  EXPECT_EQ(seen, kMinimumPressMicros / HeadlessPlatform::kPollQuantumMicros);
+  EXPECT_TRUE(errors.str().empty());
+}
+
 TEST(ScriptRunner, QueuesKeysInOrder) {
   HeadlessPlatform platform;
   std::ostringstream errors;
