@@ -71,7 +71,51 @@ EM_JS(void, chromalo_js_init, (), {
     ctx.drawImage(middle, box.x, box.y, box.w, box.h);
   };
   window.addEventListener('resize', web.repaint);
-  canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+  if (window.ResizeObserver) new ResizeObserver(function() { web.repaint(); }).observe(canvas);
+  window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+  // Input waits here for the program's next poll point, as groups of six numbers:
+  // kind, value, x and y in the canvas, and the canvas size then (the page's layout
+  // may change before the program reads them).
+  web.input = [];
+  web.push = function(kind, value, e) {
+    const r = canvas.getBoundingClientRect();
+    web.input.push(kind, value, e ? e.clientX - r.left : 0, e ? e.clientY - r.top : 0, r.width, r.height);
+  };
+  web.pushKey = function(code) { web.push(5, code, null); };
+  // The mouse through pointer events, with its buttons; touch and pen as the left
+  // button at the touch point, one finger at a time. Compatibility mouse events,
+  // which a tap also fires, are not listened to.
+  const kMove = 1, kPress = 2, kRelease = 3, kLift = 4;
+  const buttonBit = function(button) { return button === 0 ? 1 : button === 2 ? 2 : button === 1 ? 4 : 0; };
+  web.touchId = null;
+  canvas.addEventListener('pointerdown', function(e) {
+    e.preventDefault();
+    if (e.pointerType === 'mouse') {
+      web.push(kPress, buttonBit(e.button), e);
+      return;
+    }
+    if (web.touchId !== null) return;  // a second finger
+    web.touchId = e.pointerId;
+    if (canvas.setPointerCapture) { try { canvas.setPointerCapture(e.pointerId); } catch (x) {} }
+    web.push(kPress, 1, e);
+  });
+  window.addEventListener('pointermove', function(e) {
+    if (e.pointerType === 'mouse' || e.pointerId === web.touchId) web.push(kMove, 0, e);
+  });
+  const up = function(e) {
+    if (e.pointerType === 'mouse') {
+      if (e.type === 'pointerup') web.push(kRelease, buttonBit(e.button), e);
+    } else if (e.pointerId === web.touchId) {
+      web.touchId = null;
+      web.push(kLift, 1, null);  // a finger's last point is where it pressed or moved to
+    }
+  };
+  window.addEventListener('pointerup', up);
+  window.addEventListener('pointercancel', up);
+  // No scrolling, zooming, selection or long-press menu while playing.
+  ['touchstart', 'touchmove', 'gesturestart', 'dblclick', 'selectstart'].forEach(function(type) {
+    document.addEventListener(type, function(e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+  });
   // A running audio output costs processor time even when silent, so it is
   // suspended a while after the last sound and resumed for the next one.
   web.suspendLater = function() {
@@ -121,6 +165,15 @@ EM_JS(void, chromalo_js_canvas_box, (double* out), {
   HEAPF64[(out >> 3) + 1] = r.top;
   HEAPF64[(out >> 3) + 2] = r.width;
   HEAPF64[(out >> 3) + 3] = r.height;
+});
+
+// Moves up to `max` waiting input groups into `out`; returns how many.
+EM_JS(int, chromalo_js_take_input, (double* out, int max), {
+  const input = Module.chromaloWeb.input;
+  const n = Math.min(max, Math.floor(input.length / 6));
+  for (let i = 0; i < n * 6; ++i) HEAPF64[(out >> 3) + i] = input[i];
+  input.splice(0, n * 6);
+  return n;
 });
 
 // Local time of day: hours, minutes, seconds, hundredths.
@@ -206,31 +259,7 @@ constexpr double kMaxRunMs = 16.0;
 constexpr double kToneSliceMs = 10.0;
 constexpr double kFrameIntervalMs = 1000.0 / 60.0;
 
-int ButtonBit(unsigned short button) {
-  switch (button) {
-    case 0: return 1;  // left
-    case 2: return 2;  // right
-    case 1: return 4;  // middle
-    default: return 0;
-  }
-}
-
 WebPlatform* Self(void* user_data) { return static_cast<WebPlatform*>(user_data); }
-
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* e, void* user_data) {
-  Self(user_data)->OnButton(ButtonBit(e->button), true, e->clientX, e->clientY);
-  return EM_TRUE;
-}
-
-EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* e, void* user_data) {
-  Self(user_data)->OnButton(ButtonBit(e->button), false, e->clientX, e->clientY);
-  return EM_FALSE;
-}
-
-EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* e, void* user_data) {
-  Self(user_data)->OnPointerMove(e->clientX, e->clientY);
-  return EM_FALSE;
-}
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* user_data) {
   Self(user_data)->OnFocusLost();
@@ -246,15 +275,8 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user_data) {
   return taken && !(e->ctrlKey && !e->altKey) && !e->metaKey;
 }
 
-constexpr const char* kCanvas = "#screen";
-
 void Listen(WebPlatform* self, bool on) {
   void* data = on ? self : nullptr;
-  emscripten_set_mousedown_callback(kCanvas, data, EM_TRUE, on ? OnMouseDown : nullptr);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
-                                  on ? OnMouseUp : nullptr);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
-                                    on ? OnMouseMove : nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE, on ? OnBlur : nullptr);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_TRUE,
                                   on ? OnKeyDown : nullptr);
@@ -282,6 +304,7 @@ WebPlatform::~WebPlatform() {
 // ---- Poll points ----
 
 void WebPlatform::Poll() {
+  TakeInput();
   const double now = emscripten_get_now();
   next_poll_ += now - last_activity_ > kIdleAfterMs ? kIdlePollIntervalMs : kPollIntervalMs;
   if (next_poll_ < now - kMaxLagMs) next_poll_ = now;
@@ -309,7 +332,8 @@ void WebPlatform::Yield(double ms) {
 
 MouseSample WebPlatform::ReadMouse() {
   Poll();
-  return pointer_.Sample();
+  TakeInput();  // what came in while the page had the processor
+  return pointer_.Sample(static_cast<std::int64_t>(emscripten_get_now() * 1000.0));
 }
 
 std::string WebPlatform::ReadKey() {
@@ -351,25 +375,40 @@ void WebPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
 // A page cannot move the system pointer: the program's pointer stands here until the
 // mouse moves again.
 void WebPlatform::SetPointerPosition(int x, int y) {
-  pointer_.Place(x, y);
+  TakeInput();
+  pointer_.MoveTo(x, y);
+}
+
+void WebPlatform::ForgetReleasedPresses() {
+  TakeInput();
+  pointer_.ForgetReleasedPresses();
+}
+
+void WebPlatform::SetClickKey(std::string key) {
+  TakeInput();
+  pointer_.SetClickKey(std::move(key));
 }
 
 // ---- Events ----
 
-void WebPlatform::OnPointerMove(double css_x, double css_y) {
-  double box[4];
-  chromalo_js_canvas_box(box);
-  const Rect area = Letterbox(static_cast<int>(box[2]), static_cast<int>(box[3]));
-  pointer_.MoveTo(area, css_x - box[0], css_y - box[1]);
-  last_activity_ = emscripten_get_now();
-}
-
-void WebPlatform::OnButton(int button_bit, bool down, double css_x, double css_y) {
-  OnPointerMove(css_x, css_y);
-  if (down) {
-    pointer_.Press(button_bit);
-  } else {
-    pointer_.Release(button_bit);
+void WebPlatform::TakeInput() {
+  enum Kind { kMove = 1, kPress, kRelease, kLift, kKey };
+  constexpr int kGroup = 6, kMaxGroups = 64;
+  double in[kGroup * kMaxGroups];
+  for (int n; (n = chromalo_js_take_input(in, kMaxGroups)) > 0;) {
+    for (int i = 0; i < n; ++i) {
+      const double* g = &in[i * kGroup];
+      const int kind = static_cast<int>(g[0]), value = static_cast<int>(g[1]);
+      if (kind == kMove || kind == kPress || kind == kRelease) {
+        MovePointerInArea(pointer_, static_cast<int>(g[4]), static_cast<int>(g[5]), g[2], g[3]);
+      }
+      if (kind == kPress) pointer_.Press(value, keys_);
+      if (kind == kRelease || kind == kLift) pointer_.Release(value);
+      if (kind == kKey) {
+        keys_.Push(value < 256 ? std::string(1, static_cast<char>(value)) : ExtendedKey(value - 256));
+      }
+    }
+    last_activity_ = emscripten_get_now();
   }
 }
 
@@ -383,7 +422,7 @@ bool WebPlatform::OnKey(const std::string& text) {
 // ---- Presenting ----
 
 ShownPicture::Pointer WebPlatform::DrawnPointer() const {
-  return pointer_.Drawn(*surface_);
+  return chromalo::DrawnPointer(pointer_, *surface_);
 }
 
 void WebPlatform::Present() {

@@ -41,21 +41,27 @@ class WebPlatform final : public Platform {
   void SetPointerPosition(int x, int y) override;
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
+  void ForgetReleasedPresses() override;
+  void SetClickKey(std::string key) override;
   void Finish() override;
 
   // The program has ended: shows the last picture, marks the page as ended and stops
   // listening to the page's events. `error` is shown over the canvas when not empty.
   void End(int status, const std::string& error);
 
-  // Event handlers, called from the page's event callbacks.
-  void OnPointerMove(double css_x, double css_y);
-  void OnButton(int button_bit, bool down, double css_x, double css_y);
-  void OnFocusLost() { pointer_.Release(7); }
+  // Event handlers, called from the page's event callbacks (pointer events and the
+  // on-screen keypad's keys wait in the page until TakeInput).
+  void OnFocusLost() {
+    TakeInput();
+    pointer_.Release(7);
+  }
   // True when the key gave a key text (the browser's own action is then suppressed).
   bool OnKey(const std::string& text);
 
  private:
   void Poll();
+  // Applies the pointer events and keypad keys that have come in.
+  void TakeInput();
   // Hands the processor to the browser for about `ms` milliseconds, presenting first.
   void Yield(double ms);
 
@@ -65,7 +71,7 @@ class WebPlatform final : public Platform {
 
   const DrawSurface* surface_ = nullptr;
   KeyBuffer keys_;
-  WindowPointer pointer_;
+  PointerRecord pointer_;
   bool listening_ = false;
 
   double next_poll_ = 0;      // when the next poll point is due (ms of the page clock)
