@@ -1,6 +1,9 @@
 // Plays the browser build in headless Chromium and checks every step's canvas pixels
-// against the screens the headless mode gives for the same inputs: title, chooser,
-// PageButton, a picture, a swatch, a fill, the quit dialog and the closing screen.
+// against the screens the headless mode gives for the same inputs: with the mouse
+// (title, chooser, PageButton, a picture, a swatch, a fill, the quit dialog and the
+// closing screen), and on a touch screen with the on-screen keypad (a tap on the
+// title, a timer set on the keypad, tapped crayons and regions, a tap that ends the
+// screen saver, an Arrow Draw picture drawn and ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description) and that a second load with the network off still plays.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
@@ -35,17 +38,45 @@ const STEPS = [
   { name: '8-closing', click: [200, 200], wait: 1.5, seconds: 10 },                   // YES
 ];
 
+// The same on a touch screen: `tap` is a touch at a surface pixel, `keypad` the keys
+// tapped on the on-screen keypad (its buttons' names), `hold` a keypad key held for
+// a while (headless: no equivalent, so the steps after it compare only `rows`).
+const TOUCH_STEPS = [
+  { name: 'T1-title', wait: 15, seconds: 40, skipRows: [40, 47] },
+  // The tap lands on chooser cell 9, where the pointer stands after the mouse reset.
+  { name: 'T2-chooser', tap: [320, 175], wait: 3, seconds: 20, pointer: true },
+  { name: 'T3-timer', tap: [578, 314], keypad: ['0', '1'], wait: 1, seconds: 10, pointer: true, minuteStart: true },
+  { name: 'T4-picture', tap: [344, 85], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T5-swatch', tap: [567, 200], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T6-filled', tap: [250, 60], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T7-swatch', tap: [537, 114], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T8-filled', tap: [450, 280], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T9-saver', tap: [10, 10], wait: 2, seconds: 10, saver: true },
+  // The tap that ends the saver fills nothing; the pointer stands at the parking point.
+  { name: 'T10-back', tap: [200, 150], wait: 1, seconds: 10, pointer: true, near: [380, 308], skipTimer: true },
+  { name: 'T11-dialog', tap: [280, 319], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-chooser', tap: [200, 200], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
+    keypad: ['Right', 'Right', 'Right', 'Right', 'Right', 'Right', 'Down', 'Down', 'Down', 'Down',
+             'Space', 'PgDn', 'PgDn', 'PgDn', 'Left', 'Left', 'Home', 'Up', 'PgUp', 'End'] },
+  { name: 'T15-ended', hold: 'Right', keypad: ['Q'], wait: 1, seconds: 10, rows: [0, 27] },
+];
+const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: 'right', End: 'end',
+                    Down: 'down', PgDn: 'pgdn', Enter: 'enter', Space: 'space' };
+
 // Runs the steps in the headless mode; its screenshots are the expected screens.
-function makeExpectedScreens() {
-  fs.rmSync(expectedDir, { recursive: true, force: true });
-  fs.mkdirSync(expectedDir, { recursive: true });
+function makeExpectedScreens(steps) {
   const lines = [];
-  for (const step of STEPS) {
+  for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
+    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, 'wait 0.3');
+    // One at a time, as tapped (the key buffer holds 15).
+    for (const k of step.keypad || []) lines.push(`key ${KEY_NAMES[k] || k}`, 'wait 0.03');
     lines.push(`wait ${step.wait}`, `screenshot ${step.name}.png`);
   }
-  const script = path.join(expectedDir, 'steps.txt');
+  const script = path.join(expectedDir, `${steps[0].name}-steps.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
   childProcess.execFileSync(chromaloBinary, ['--headless', '--script', script],
                             { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
@@ -128,10 +159,11 @@ const rgbKey = (buf, i) => (buf[3 * i] << 16) | (buf[3 * i + 1] << 8) | buf[3 * 
 // 16 x 16 image near `near`, composed on colour numbers: each pixel under it is the
 // screen's colour c, black, white or c xor 15. Rows in `skipRows` are not compared.
 // Returns "" when the canvas shows the screen, else what is wrong.
-function compare(actual, expected, { pointer = false, near = null, skipRows = null } = {}) {
+function compare(actual, expected, { pointer = false, near = null, skipRows = null, rows = null } = {}) {
   let x1 = W, y1 = H, x2 = -1, y2 = -1, count = 0;
   for (let y = 0; y < H; ++y) {
     if (skipRows && y >= skipRows[0] && y <= skipRows[1]) continue;
+    if (rows && (y < rows[0] || y > rows[1])) continue;
     for (let x = 0; x < W; ++x) {
       const i = y * W + x;
       if (rgbKey(actual, i) === rgbKey(expected.rgb, i)) continue;
@@ -139,7 +171,7 @@ function compare(actual, expected, { pointer = false, near = null, skipRows = nu
       x1 = Math.min(x1, x); y1 = Math.min(y1, y); x2 = Math.max(x2, x); y2 = Math.max(y2, y);
     }
   }
-  if (count === 0) return pointer ? 'the pointer is not shown' : '';
+  if (count === 0) return pointer && !rows ? 'the pointer is not shown' : '';
   const where = `${count} pixels differ within x ${x1}..${x2}, y ${y1}..${y2}`;
   if (!pointer || !expected.indices) return where;
   if (x2 - x1 >= 16 || y2 - y1 >= 16) return where + ' (more than the pointer)';
@@ -230,6 +262,119 @@ async function readCanvas(page, box) {
   return { ...result, pixels: Buffer.from(result.pixels, 'base64') };
 }
 
+// Where the picture lies: the canvas's place in the page (CSS pixels) and the 4:3 box
+// in its own pixels (the same at a device scale of 1).
+async function pictureBox(page) {
+  const c = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: canvas.width, height: canvas.height };
+  });
+  return { ...c, box: letterbox(c.width, c.height) };
+}
+
+// The touch screen: a landscape window with touch and no mouse use, wide enough that
+// beside the keypad the picture has the mouse test's size (whole-pixel scaling across,
+// so that pixel centres show unmixed colours).
+const TOUCH_VIEWPORT = { width: 1600, height: 960 };
+async function touchFlow(browser, url) {
+  const context = await browser.newContext({ viewport: TOUCH_VIEWPORT, deviceScaleFactor: 1, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(url);
+  const cdp = await context.newCDPSession(page);
+  let geometry = await pictureBox(page);
+  const at = (x, y) => [geometry.left + geometry.box.x + (x + 0.5) * geometry.box.w / W,
+                        geometry.top + geometry.box.y + (y + 0.5) * geometry.box.h / H];
+  const keyCentre = async (name) => {
+    const r = await page.locator(`#keypad button[data-key="${name}"]`).boundingBox();
+    return [r.x + r.width / 2, r.y + r.height / 2, r];
+  };
+  const screenNow = async () => (await readCanvas(page, geometry.box)).pixels;
+  const waitFor = async (what, seconds, done) => {
+    const end = Date.now() + seconds * 1000;
+    let ok = false;
+    while (!(ok = await done()) && Date.now() < end) await page.waitForTimeout(100);
+    return check(ok, what);
+  };
+
+  let previous = null;
+  for (const step of TOUCH_STEPS) {
+    if (step.minuteStart) {
+      // A countdown set late in a minute would change before it is compared.
+      const s = new Date().getSeconds();
+      if (s >= 40) await page.waitForTimeout((61 - s) * 1000);
+    }
+    if (step.hold) {
+      const [x, y] = await keyCentre(step.hold);
+      const before = await screenNow();
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await page.waitForTimeout(900);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await waitFor('a held keypad direction repeats like a keyboard', 5, async () => {
+        const now = await screenNow();
+        let changed = 0;
+        for (let i = 0; i < W * H; ++i) if (rgbKey(now, i) !== rgbKey(before, i)) ++changed;
+        return changed >= 5;
+      });
+    }
+    if (step.tap) {
+      await page.touchscreen.tap(...at(...step.tap));
+      await page.waitForTimeout(300);
+    }
+    for (const name of step.keypad || []) {
+      const [x, y] = await keyCentre(name);
+      await page.touchscreen.tap(x, y);
+      await page.waitForTimeout(30);
+    }
+    geometry = await pictureBox(page);
+    if (step.saver) {
+      // The sparkles are random: the blue ground of the main screen is gone.
+      await waitFor('a tap on the saver box starts the screen saver', step.seconds, async () => {
+        const now = await screenNow();
+        const blue = rgbKey(previous.rgb, 1 * W + 1);
+        let left = 0;
+        for (let i = 0; i < W * H; ++i) if (rgbKey(now, i) === blue) ++left;
+        return left < W * H * 0.05;
+      });
+      continue;
+    }
+    const expected = expectedScreen(step.name);
+    const options = { pointer: !!step.pointer, near: step.near || step.tap || null,
+                      skipRows: step.skipRows || (step.skipTimer ? [312, 319] : null), rows: step.rows || null };
+    const end = Date.now() + step.seconds * 1000;
+    let problem = '';
+    for (;;) {
+      problem = compare(await screenNow(), expected, options);
+      if (!problem || Date.now() > end) break;
+      await page.waitForTimeout(250);
+    }
+    if (problem) await page.screenshot({ path: path.join(outDir, step.name + '-actual.png') });
+    check(!problem, `${step.name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+    previous = expected;
+    if (step.name === 'T2-chooser') {
+      const pad = await page.evaluate(() => {
+        const keypad = document.getElementById('keypad');
+        const sizes = [...keypad.querySelectorAll('button')].map((b) => b.getBoundingClientRect())
+          .map((r) => Math.min(r.width, r.height));
+        return { hidden: keypad.hidden, layout: keypad.dataset.layout, smallest: Math.min(...sizes),
+                 left: keypad.getBoundingClientRect().left };
+      });
+      check(!pad.hidden, 'a touch shows the keypad');
+      check(pad.smallest >= 48, `keypad keys are at least 48 CSS pixels (${pad.smallest})`);
+      check(geometry.left + geometry.width <= pad.left && pad.layout === 'tall' &&
+            geometry.box.w === 1280 && geometry.box.h === 960,
+            `the picture is the largest 4:3 box beside the keypad (${JSON.stringify(geometry.box)}, keypad at x ${pad.left})`);
+    }
+  }
+  const state = await page.evaluate(() => document.getElementById('screen').dataset.state);
+  check(state === 'running', `the program still runs (${state})`);
+  check(errors.length === 0, `no errors on the touch page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -245,7 +390,10 @@ function check(ok, what) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  makeExpectedScreens();
+  fs.rmSync(expectedDir, { recursive: true, force: true });
+  fs.mkdirSync(expectedDir, { recursive: true });
+  makeExpectedScreens(STEPS);
+  makeExpectedScreens(TOUCH_STEPS);
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
   if (!executablePath) throw new Error('chromium is not on PATH');
   const server = await serve(siteDir);
@@ -382,6 +530,13 @@ async function main() {
     }
     check(server.requests === requestsBefore, 'the offline load asked the server for nothing');
     check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await page.close();
+    const touchServer = await serve(siteDir);
+    try {
+      await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+    } finally {
+      touchServer.close();
+    }
   } finally {
     await browser.close();
     if (server.listening) server.close();
