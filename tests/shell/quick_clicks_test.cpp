@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "program/layout.h"
 #include "surface/platform/pointer_record.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
@@ -13,6 +14,8 @@
 namespace chromalo {
 namespace {
 
+using layout::CrayonX;
+using layout::CrayonY;
 using testing::Session;
 using testing::ShowsText;
 
@@ -109,7 +112,7 @@ TEST(QuickClicks, AClickOnTheTitleNeverOpensAPicture) {
 // The separate regions of the canvas (4-connected pixels other than colour 7), largest
 // first, each as its pixels.
 std::vector<std::vector<std::pair<int, int>>> CanvasRegions(const DrawSurface& s) {
-  constexpr int x1 = 16, x2 = 499, y1 = 29, y2 = 300;
+  constexpr int x1 = layout::kCanvas.x1, x2 = layout::kCanvas.x2, y1 = layout::kCanvas.y1, y2 = layout::kCanvas.y2;
   std::vector<int> seen(kScreenWidth * kScreenHeight, 0);
   std::vector<std::vector<std::pair<int, int>>> regions;
   for (int y = y1; y <= y2; ++y) {
@@ -185,8 +188,8 @@ TEST(QuickClicks, ATapEndsTheScreenSaverAndGoesNoFurther) {
   EXPECT_FALSE(session.Run());
   const DrawSurface& after = session.snap("after");
   EXPECT_TRUE(after.page(0) == session.snap("before").page(0));  // and the region unfilled
-  EXPECT_EQ(session.pointer("after").x, 380);
-  EXPECT_EQ(session.pointer("after").y, 308);
+  EXPECT_EQ(session.pointer("after").x, layout::kParkingPoint.x);
+  EXPECT_EQ(session.pointer("after").y, layout::kParkingPoint.y);
 }
 
 TEST(QuickClicks, TheDialogIgnoresTheTapThatOpenedItButTakesAHeldPress) {
