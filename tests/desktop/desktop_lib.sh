@@ -72,6 +72,18 @@ wait_for_window() {
   echo "$id"
 }
 
+# Starts the program $1 in a window of the virtual X server (start_xvfb first), its
+# output in $DESKTOP_TMP/out and err and its screenshots in PICTURES; sets PID and,
+# once the window shows, WIN.
+start_chromalo() {
+  export SDL_AUDIODRIVER=dummy
+  PICTURES="$DESKTOP_TMP/pictures"
+  XDG_PICTURES_DIR="$PICTURES" "$1" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
+  PID=$!
+  cleanup_pid "$PID"
+  WIN=$(wait_for_window) || fail "no window"
+}
+
 # Waits until a child process has ended and sets EXIT_STATUS to its exit status
 # (124 when it is still running after the given seconds, by default DEADLINE). Call it directly, not in $(...):
 # only the shell that started the process can collect its status.

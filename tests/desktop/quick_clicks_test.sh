@@ -24,12 +24,7 @@ printf 'wait 15\nscreenshot %s\nkey space\nwait 2\nscreenshot %s\nclick 344 85\n
 "$CHROMALO" --headless --script "$DESKTOP_TMP/ref.txt" >/dev/null || fail "headless reference run failed"
 
 start_xvfb
-export SDL_AUDIODRIVER=dummy
-PICTURES="$DESKTOP_TMP/pictures"
-XDG_PICTURES_DIR="$PICTURES" "$CHROMALO" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
-PID=$!
-cleanup_pid "$PID"
-WIN=$(wait_for_window) || fail "no window"
+start_chromalo "$CHROMALO"
 xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 
 # The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
