@@ -73,12 +73,13 @@ wait_for_window() {
 }
 
 # Starts the program $1 in a window of the virtual X server (start_xvfb first), its
-# output in $DESKTOP_TMP/out and err and its screenshots in PICTURES; sets PID and,
-# once the window shows, WIN.
+# output in $DESKTOP_TMP/out and err, its screenshots in PICTURES and its kept
+# pictures in $DESKTOP_TMP/data; sets PID and, once the window shows, WIN.
 start_chromalo() {
   export SDL_AUDIODRIVER=dummy
   PICTURES="$DESKTOP_TMP/pictures"
-  XDG_PICTURES_DIR="$PICTURES" "$1" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
+  # Kept pictures go to a folder of the test's own, empty at the start.
+  XDG_PICTURES_DIR="$PICTURES" XDG_DATA_HOME="$DESKTOP_TMP/data" "$1" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
   PID=$!
   cleanup_pid "$PID"
   WIN=$(wait_for_window) || fail "no window"
