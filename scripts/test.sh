@@ -16,9 +16,10 @@ CC=clang CXX=clang++ cmake -G Ninja -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWit
   -DCHROMALO_SANITIZE=ON -DCHROMALO_BENCHMARKS=OFF >/dev/null
 ninja -C build-asan
 # The system's D-Bus library (loaded by SDL) keeps one buffer for the life of the
-# process; that alone is left out of the leak report.
+# process; that alone is left out of the leak report, without a note of it on
+# standard error (the window test reads the program's messages there).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tests/desktop/lsan.supp" \
+  LSAN_OPTIONS=suppressions="$PWD/tests/desktop/lsan.supp":print_suppressions=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
