@@ -30,8 +30,24 @@ xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
 move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
 
+# The prompt's row as the reference shows it (the maker's name above keeps changing
+# colour, so the whole screen is not compared).
+prompt_points=()
+for y in 312 314 316 318; do for x in $(seq 216 3 438); do prompt_points+=("$x" "$y"); done; done
+mapfile -t prompt_colours < <(png "$DESKTOP_TMP/prompt.png" pixel "${prompt_points[@]}")
+shows_prompt() {
+  local -a got
+  mapfile -t got < <(png "$1" pixel $(for ((i = 0; i < ${#prompt_points[@]}; i += 2)); do
+    shot_point "${prompt_points[i]}" "${prompt_points[i + 1]}"; done))
+  [ "${got[*]}" = "${prompt_colours[*]}" ]
+}
 move_to 300 145
-wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt"
+end=$((SECONDS + DEADLINE))
+until take_screenshot "$PICTURES"; shows_prompt "$SHOT"; do
+  rm -f "$SHOT"
+  [ "$SECONDS" -lt "$end" ] || fail "the window never showed the title's prompt"
+  sleep 0.3
+done
 move_to 320 175
 xdotool click 1
 xdotool key a
