@@ -13,9 +13,7 @@
 namespace chromalo::testing {
 
 Session::Session(HeadlessPlatform::Options options)
-    : platform_(options), program_(std::make_unique<Program>(platform_)) {
-  platform_.SetPollHook([this] { OnPoll(); });
-}
+    : platform_(options), program_(std::make_unique<Program>(platform_)) {}
 
 Session& Session::Wait(double seconds) {
   Step step{Step::Kind::kWait};
@@ -102,55 +100,88 @@ bool Session::RunGenerator() {
   return added || !again;
 }
 
-void Session::OnPoll() {
+// Feeds the session's steps to the script runner that the program's headless mode
+// uses, so that tests drive the program exactly as scripts do.
+class Session::StepSource final : public ScriptSource {
+ public:
+  explicit StepSource(Session& session) : session_(session) {}
+  bool Next(ScriptCommand& command) override { return session_.NextCommand(command); }
+  const std::string& error() const override { return no_error_; }
+
+ private:
+  Session& session_;
+  std::string no_error_;
+};
+
+bool Session::NextCommand(ScriptCommand& command) {
+  const bool ended = runner_ && runner_->program_ended();
   while (next_ < steps_.size()) {
     Step& step = steps_[next_];
-    if (step.kind == Step::Kind::kWait || step.kind == Step::Kind::kUntil) {
-      if (wait_until_ < 0) {
+    command = ScriptCommand{};
+    switch (step.kind) {
+      case Step::Kind::kWait:
+      case Step::Kind::kUntil: {
         double seconds = step.seconds;
         if (step.kind == Step::Kind::kUntil) {
           const double now = DayHundredths(platform_.Now()) / 100.0;
           seconds = std::fmod(step.seconds - now + kSecondsPerDay, kSecondsPerDay);
         }
-        wait_until_ = platform_.elapsed_micros() + static_cast<std::int64_t>(seconds * 1e6);
+        ++next_;
+        command.micros = static_cast<std::int64_t>(seconds * 1e6);
+        if (command.micros <= 0) continue;  // no time to let pass
+        command.kind = ScriptCommand::Kind::kWait;
+        return true;
       }
-      if (platform_.elapsed_micros() < wait_until_) return;
-      wait_until_ = -1;
-    } else if (step.kind == Step::Kind::kMouse) {
-      platform_.SetMouse(step.x, step.y, step.buttons);
-    } else if (step.kind == Step::Kind::kTap) {
-      platform_.Tap(step.x, step.y, step.buttons);
-    } else if (step.kind == Step::Kind::kRelease) {
-      platform_.SetMouse(platform_.mouse().x, platform_.mouse().y, 0);
-    } else if (step.kind == Step::Kind::kKey) {
-      platform_.PushKey(step.text);
-    } else if (step.kind == Step::Kind::kSnap) {
-      snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
-    } else if (step.kind == Step::Kind::kGenerate) {
-      if (!RunGenerator()) return;
-      continue;
-    } else {
-      step.action(*program_, platform_);
+      case Step::Kind::kMouse:
+      case Step::Kind::kTap:
+      case Step::Kind::kRelease:
+        command.kind = step.kind == Step::Kind::kTap ? ScriptCommand::Kind::kTap : ScriptCommand::Kind::kMouse;
+        command.x = step.kind == Step::Kind::kRelease ? platform_.mouse().x : step.x;
+        command.y = step.kind == Step::Kind::kRelease ? platform_.mouse().y : step.y;
+        command.buttons = step.kind == Step::Kind::kRelease ? 0 : step.buttons;
+        ++next_;
+        return true;
+      case Step::Kind::kKey:
+        command.kind = ScriptCommand::Kind::kKey;
+        command.text = step.text;
+        ++next_;
+        return true;
+      case Step::Kind::kSnap:
+        snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
+        ++next_;
+        continue;
+      case Step::Kind::kDo:
+        if (!ended) step.action(*program_, platform_);  // checks need a running program
+        ++next_;
+        continue;
+      case Step::Kind::kGenerate:
+        if (ended) {
+          ++next_;
+          continue;
+        }
+        if (!RunGenerator()) {
+          // Nothing to do yet: the generator is asked again at the next poll point.
+          command.kind = ScriptCommand::Kind::kWait;
+          command.micros = 1;
+          return true;
+        }
+        continue;
     }
-    ++next_;
   }
-  throw ProgramExit{0};
+  return false;
 }
 
 bool Session::Run() {
+  runner_ = std::make_unique<ScriptRunner>(platform_, std::make_unique<StepSource>(*this), "session", errors_);
   try {
     RunChromalo(*program_);
   } catch (const ProgramExit&) {
+    runner_.reset();
     return false;
   }
-  // Steps after the program's end can still look at its last screen.
-  platform_.SetPollHook({});
-  for (; next_ < steps_.size(); ++next_) {
-    const Step& step = steps_[next_];
-    if (step.kind == Step::Kind::kSnap) {
-      snaps_.insert_or_assign(step.text, Snapshot{program_->surface, platform_.mouse()});
-    }
-  }
+  // The runner has run the steps left after the program's end: its snaps show the
+  // last screen.
+  runner_.reset();
   return true;
 }
 

@@ -6,11 +6,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "program/program.h"
 #include "surface/platform/headless/headless_platform.h"
+#include "surface/platform/headless/script.h"
 
 namespace chromalo::testing {
 
@@ -66,7 +68,11 @@ class Session {
     DrawSurface surface;
     MouseSample pointer;
   };
-  void OnPoll();
+  class StepSource;
+  // The next command for the script runner; the steps that are the test's own (snaps,
+  // checks, generators, waits until a time) run here, at the poll point that reaches
+  // them. False at the end of the steps.
+  bool NextCommand(ScriptCommand& command);
   // Runs the generator step at next_; false when the run must wait for the next poll.
   bool RunGenerator();
 
@@ -74,7 +80,8 @@ class Session {
   std::unique_ptr<Program> program_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
-  std::int64_t wait_until_ = -1;
+  std::ostringstream errors_;
+  std::unique_ptr<ScriptRunner> runner_;
   std::map<std::string, Snapshot> snaps_;
 };
 
