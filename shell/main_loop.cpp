@@ -170,7 +170,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   if (layout::kCanvas.Contains(m.x, m.y)) {
     if (canvas_ready) {
       BeginStep(program);
-      CanvasFill(program, m.x, m.y);
+      CanvasFill(program.mouse, program.surface, program.current_tile, m.x, m.y);
       MarkChanged(program);
     }
     return std::nullopt;

@@ -124,10 +124,10 @@ void SelectSwatch(Program& program) {
   program.mouse.MouseShow();
 }
 
-void CanvasFill(Program& program, int x, int y) {
-  program.mouse.MouseHide();
-  FillPattern(program.surface, PointArg::At(x, y), program.current_tile, 7);
-  program.mouse.MouseShow();
+void CanvasFill(MouseDriver& mouse, DrawSurface& surface, const TilePattern& tile, int x, int y) {
+  mouse.MouseHide();
+  FillPattern(surface, PointArg::At(x, y), tile, 7);
+  mouse.MouseShow();
 }
 
 }  // namespace chromalo

@@ -18,6 +18,7 @@ void PaintSwatches(Program& program);
 // Redraws the crayon (row, column) in white.
 void SwatchMarker(Program& program, int row, int column);
 void SelectSwatch(Program& program);
-void CanvasFill(Program& program, int x, int y);
+// Fills the canvas region at (x, y) with the tile, the pointer hidden meanwhile.
+void CanvasFill(MouseDriver& mouse, DrawSurface& surface, const TilePattern& tile, int x, int y);
 
 }  // namespace chromalo
