@@ -7,6 +7,7 @@
 #include <string>
 
 #include "packaging/logo_icon.h"
+#include "shell/how_to_play.h"
 #include "program/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
@@ -15,6 +16,7 @@
 int main() {
   constexpr int kIconSize = 64;
   chromalo::SetPageIcon(chromalo::RenderLogoIcon(kIconSize), kIconSize);
+  chromalo::SetPageHelp(chromalo::HowToPlayText());
   auto platform = std::make_unique<chromalo::WebPlatform>();
   auto program = std::make_unique<chromalo::Program>(*platform);
   int status = 1;

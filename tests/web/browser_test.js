@@ -51,6 +51,11 @@ const TOUCH_STEPS = [
   { name: 'T6-filled', tap: [250, 60], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T7-swatch', tap: [537, 114], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T8-filled', tap: [450, 280], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  // The keypad's undo takes the last fill back; its help key shows the help screen,
+  // and a tap goes back from it without filling.
+  { name: 'T8-undone', keypad: ['Undo'], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T8-help', keypad: ['Help'], wait: 1, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T8-back', tap: [450, 280], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T9-saver', tap: [10, 10], wait: 2, seconds: 10, saver: true },
   // The tap that ends the saver fills nothing; the pointer stands at the parking point.
   { name: 'T10-back', tap: [200, 150], wait: 1, seconds: 10, pointer: true, near: [380, 308], skipTimer: true },
@@ -63,7 +68,8 @@ const TOUCH_STEPS = [
   { name: 'T15-ended', hold: 'Right', keypad: ['Q'], wait: 1, seconds: 10, rows: [0, 27] },
 ];
 const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: 'right', End: 'end',
-                    Down: 'down', PgDn: 'pgdn', Enter: 'enter', Space: 'space' };
+                    Down: 'down', PgDn: 'pgdn', Enter: 'enter', Space: 'space',
+                    Undo: 'ctrl+z', Redo: 'ctrl+y', Help: 'f1' };
 
 // Runs the steps in the headless mode; its screenshots are the expected screens.
 function makeExpectedScreens(steps) {

@@ -158,6 +158,12 @@ EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba), {
   web.repaint();
 });
 
+// The text of the page's help panel.
+EM_JS(void, chromalo_js_help, (const char* text), {
+  const panel = document.getElementById('help-text');
+  if (panel) panel.textContent = UTF8ToString(text);
+});
+
 // The canvas's place in the page and its size, in CSS pixels.
 EM_JS(void, chromalo_js_canvas_box, (double* out), {
   const r = Module.chromaloWeb.canvas.getBoundingClientRect();
@@ -289,6 +295,8 @@ void SetPageIcon(std::span<const std::uint8_t> rgba, int size) {
     chromalo_js_icon(rgba.data(), size);
   }
 }
+
+void SetPageHelp(const std::string& text) { chromalo_js_help(text.c_str()); }
 
 WebPlatform::WebPlatform() {
   chromalo_js_init();

@@ -20,6 +20,8 @@ namespace chromalo {
 
 // Shows size x size RGBA pixels as the page's icon.
 void SetPageIcon(std::span<const std::uint8_t> rgba, int size);
+// Puts the how-to-play text into the page's help panel.
+void SetPageHelp(const std::string& text);
 
 class WebPlatform final : public Platform {
  public:
