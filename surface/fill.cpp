@@ -1,7 +1,10 @@
 #include "surface/fill.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <new>
+#include <utility>
 
 #include "surface/errors.h"
 
@@ -56,6 +59,10 @@ struct SolidPaint {
   int rows() const { return 1; }
   bool MayPaint(std::uint8_t c) const { return c == colour; }
   bool HasBlankRow() const { return false; }
+  // True when painting [from, to) again could change nothing.
+  bool Settled(const std::uint8_t* line, int from, int to, int /*row*/, int /*y*/) const {
+    return std::find_if(line + from, line + to, [this](std::uint8_t p) { return p != colour; }) == line + to;
+  }
   // Paints x in [from, to) of the line if any pixel differs; tells whether one did.
   bool PaintSpan(std::uint8_t* line, int from, int to, int /*row*/, int /*y*/) {
     const std::uint8_t* first = line + from;
@@ -88,6 +95,21 @@ struct PatternPaint {
     return false;
   }
   bool HasBlankRow() const { return std::find(blank.begin(), blank.end(), true) != blank.end(); }
+  // True when painting [from, to) again could change nothing: every pixel shows the
+  // pattern and, on a blank row, was covered before.
+  bool Settled(const std::uint8_t* line, int from, int to, int row, int y) const {
+    if (blank[row]) {
+      if (forced.empty()) return false;
+      for (int x = from; x < to; ++x) {
+        if (!forced[DrawSurface::Index(x, y)]) return false;
+      }
+      return true;
+    }
+    for (int x = from; x < to; ++x) {
+      if (line[x] != pattern.ColourAt(row, x)) return false;
+    }
+    return true;
+  }
   bool PaintSpan(std::uint8_t* line, int from, int to, int row, int y) {
     bool changed = false;
     for (int x = from; x < to; ++x) {
@@ -115,83 +137,128 @@ struct PatternPaint {
   }
 };
 
-// How many times each distinct request has been queued (counts stop at 3): an open
-// addressing table of packed requests, the count in the top two bits of a slot.
-class RequestTally {
+// A first-in first-out queue in a ring that doubles when full: it only ever holds
+// the requests waiting at one time, so a long fill reuses the same memory.
+class RequestQueue {
  public:
-  // Counts one more queueing of the request; returns the count before it.
-  int Add(const Request& r) {
-    if ((used_ + 1) * 2 > slots_.size()) Grow();
-    const std::uint32_t key = Key(r);
-    std::size_t i = Home(key);
-    while (slots_[i] != 0 && (slots_[i] & kKeyMask) != key) i = (i + 1) & (slots_.size() - 1);
-    if (slots_[i] == 0) {
-      slots_[i] = key | (1u << kCountShift);
-      ++used_;
-      return 0;
-    }
-    const int before = static_cast<int>(slots_[i] >> kCountShift);
-    if (before < 3) slots_[i] += 1u << kCountShift;
-    return before;
+  bool empty() const { return count_ == 0; }
+  std::size_t size() const { return count_; }
+  void Push(const Request& r) {
+    if (count_ == ring_.size()) Grow();
+    ring_[(head_ + count_) & (ring_.size() - 1)] = r;
+    ++count_;
+  }
+  Request Pop() {
+    const Request r = ring_[head_];
+    head_ = (head_ + 1) & (ring_.size() - 1);
+    --count_;
+    return r;
   }
 
  private:
-  static constexpr int kCountShift = 30;
-  static constexpr std::uint32_t kKeyMask = (1u << kCountShift) - 1;
-
-  // x 0..639 and width 1..640 take 10 bits each, the row 9, the direction 1; the
-  // width is never 0, so no key is 0 and 0 marks an empty slot.
-  static std::uint32_t Key(const Request& r) {
-    return static_cast<std::uint32_t>(r.x) | static_cast<std::uint32_t>(r.width) << 10 |
-           static_cast<std::uint32_t>(r.y) << 20 | static_cast<std::uint32_t>(r.dir > 0) << 29;
-  }
-  std::size_t Home(std::uint32_t key) const {
-    return (key * 0x9E3779B1u) >> (32 - bits_);
-  }
   void Grow() {
-    std::vector<std::uint32_t> old;
-    old.swap(slots_);
-    bits_ = old.empty() ? 10 : bits_ + 1;
-    slots_.assign(std::size_t{1} << bits_, 0);
-    for (std::uint32_t slot : old) {
-      if (slot == 0) continue;
-      std::size_t i = Home(slot & kKeyMask);
-      while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
-      slots_[i] = slot;
-    }
+    std::vector<Request> larger(ring_.empty() ? 256 : ring_.size() * 2);
+    for (std::size_t i = 0; i < count_; ++i) larger[i] = ring_[(head_ + i) & (ring_.size() - 1)];
+    ring_.swap(larger);
+    head_ = 0;
   }
 
-  std::vector<std::uint32_t> slots_;
-  std::size_t used_ = 0;
-  int bits_ = 0;
+  std::vector<Request> ring_;
+  std::size_t head_ = 0;
+  std::size_t count_ = 0;
+};
+
+// Bit sets of the positions 0..640 of one row.
+constexpr int kRowWords = (kScreenWidth + 1 + 63) / 64;
+using RowBits = std::array<std::uint64_t, kRowWords>;
+
+bool Test(const RowBits& bits, int x) { return (bits[x >> 6] >> (x & 63)) & 1; }
+void Put(RowBits& bits, int x, bool on) {
+  const std::uint64_t bit = std::uint64_t{1} << (x & 63);
+  bits[x >> 6] = on ? bits[x >> 6] | bit : bits[x >> 6] & ~bit;
+}
+
+// The first position at or after x whose bit is set (kScreenWidth + 1 when none);
+// `flip` looks for a clear bit instead.
+int NextBit(const RowBits& bits, int x, bool flip = false) {
+  const std::uint64_t invert = flip ? ~std::uint64_t{0} : 0;
+  int w = x >> 6;
+  std::uint64_t word = (bits[w] ^ invert) & (~std::uint64_t{0} << (x & 63));
+  while (word == 0) {
+    if (++w == kRowWords) return kScreenWidth + 1;
+    word = bits[w] ^ invert;
+  }
+  return w * 64 + std::countr_zero(word);
+}
+
+// The last position before x whose bit is set, or -1.
+int PreviousBit(const RowBits& bits, int x) {
+  if (x <= 0) return -1;
+  --x;
+  int w = x >> 6;
+  std::uint64_t word = bits[w] & (~std::uint64_t{0} >> (63 - (x & 63)));
+  while (word == 0) {
+    if (--w < 0) return -1;
+    word = bits[w];
+  }
+  return w * 64 + 63 - std::countl_zero(word);
+}
+
+// What the fill knows of a row whose spans it meets again and again: where the
+// spans stop (border pixels and everything outside the viewport) and, at each
+// span's first pixel, whether painting the span again could change nothing.
+struct RowMap {
+  RowBits stop{};
+  RowBits settled{};
+};
+
+// Which overhang requests have been queued from one row, by the position of the
+// last pixel of the range that led to them and their direction, once and twice.
+struct OverhangTally {
+  std::array<std::array<RowBits, 2>, 2> queued{};  // [direction down][count - 1]
 };
 
 // The fill works through a first-in first-out queue of row requests. A request
 // names a range of a row and a direction; processing it scans the next row in that
 // direction for the spans of non-border pixels that meet the range, paints them,
-// and queues further requests from the spans it changed and from a span that
-// overhangs the range on the right.
+// and queues further requests: from each span it changed, in the same direction,
+// and from the part of the first span left of the range, back the other way; and,
+// whether or not anything changed, from the part of a last span that overhangs the
+// range on the right, back the other way.
 //
-// Left alone, the queue fills with repeats: every right overhang queues a request
-// back the way it came whether or not anything changed, and on a maze of short
-// spans those requests zigzag across the whole screen, once for every span. When
-// painting can never create a border pixel (no colour of the paint is the border
-// colour), each span keeps its extent for the whole fill, so a repeat of a request
-// meets the very spans its first processing left in the paint's colours: it changes
-// nothing and queues nothing but its own overhang request, itself a repeat. Such
-// repeats are skipped, which leaves every pixel as it would be. A blank pattern row
-// takes one repeat more before that holds, because the first pass over a span can
-// paint it black without counting it as covered, so there a request is processed at
-// most twice. When the paint can create border pixels, every request is processed:
-// a solid fill in the border colour then turns each span it paints into border and
-// never meets it again, so its work stays in step with the pixels it paints.
+// Done literally, those overhang requests zigzag across a maze of short spans, once
+// for every span, and spans are re-scanned pixel by pixel each time a request meets
+// them. When no colour of the paint is the border colour, painting never makes a
+// border pixel, so every span keeps its extent for the whole fill. Then:
+// - An overhang request is fixed by its row, its direction and the last pixel of
+//   the range that led to it. When it is queued again, the spans it meets are the
+//   ones its first processing left in the paint's colours: it changes nothing and
+//   queues only its own overhang request again. So only its first queueing is
+//   kept. On a blank pattern row a span's first pass can paint it black without
+//   counting it as covered and the second pass counts it, so there the first two
+//   are kept.
+// - A row that the fill has scanned a few times over gets a map of where its spans
+//   stop and which of them are settled (painting again could change nothing), so a
+//   request passes over settled spans without looking at their pixels.
+// Every pixel, and the order of the requests that change anything, stays as the
+// literal procedure has them. When the paint can make border pixels the procedure
+// runs literally: a solid fill in the border colour then turns each span it paints
+// into border and never meets it again, so its work stays in step with its pixels.
 template <typename Paint>
 class BoundaryFill {
  public:
-  BoundaryFill(DrawSurface& surface, Paint& paint, int border)
-      : s_(surface), v_(surface.viewport()), paint_(paint),
+  BoundaryFill(DrawSurface& surface, Paint& paint, int border, FillWork& work)
+      : s_(surface), v_(surface.viewport()), paint_(paint), work_(work),
         border_(DrawSurface::ClampColour(border)),
-        repeats_allowed_(paint.MayPaint(border_) ? -1 : paint.HasBlankRow() ? 2 : 1) {}
+        fixed_spans_(!paint.MayPaint(border_)),
+        overhangs_kept_(paint.HasBlankRow() ? 2 : 1) {
+    if (fixed_spans_) {
+      scanned_.assign(kScreenHeight, 0);
+      requests_.assign(kScreenHeight, 0);
+      map_of_row_.assign(kScreenHeight, -1);
+      tally_of_row_.assign(kScreenHeight, -1);
+    }
+  }
 
   void Run(int sx, int sy) {
     if (!v_.Contains(sx, sy)) return;
@@ -202,24 +269,24 @@ class BoundaryFill {
     const int l = sx - left.length;
     const int w = left.length + right.length;
     Push({l, sy, w, +1, row});
-    const Request up{l, sy, w, -1, row};
-    Admit(up);
-    Process(up);
-    while (head_ < queue_.size()) {
-      const Request r = queue_[head_++];
-      Process(r);
-      if (head_ == queue_.size()) {
-        queue_.clear();
-        head_ = 0;
-      }
-    }
+    Process({l, sy, w, -1, row});
+    while (!queue_.empty()) Process(queue_.Pop());
   }
 
  private:
+  // Pixels scanned in a row before it gets a map, in viewport widths: enough that
+  // the rows of an open region, each met a few times, never need one.
+  static constexpr int kScansBeforeMap = 4;
+  // Requests processed in a row before it gets a map (and at least an eighth of the
+  // viewport's width, what the map costs to make): a row of many short spans costs
+  // more in requests than in pixels.
+  static constexpr int kRequestsBeforeMap = 16;
+
   static int Mod(int a, int n) { return ((a % n) + n) % n; }
   const std::uint8_t* Line(int y) const { return &s_.page(0)[DrawSurface::Index(0, y)]; }
 
   bool PaintSpan(int from, int to, int y, int row) {
+    work_.pixels += 2 * (to - from);
     std::uint8_t* line = &s_.mutable_page(0)[DrawSurface::Index(0, y)];
     return paint_.PaintSpan(line, from, to, row, y);
   }
@@ -231,13 +298,18 @@ class BoundaryFill {
     Scan scan;
     const std::uint8_t* line = Line(y);
     const int limit = std::min(p + n - 1, v_.x2);
-    int x = std::max(p, v_.x1);
+    const int first = std::max(p, v_.x1);
+    int x = first;
     while (x <= limit && line[x] == border_) ++x;
-    if (x > limit) return scan;
+    if (x > limit) {
+      Scanned(y, x - first);
+      return scan;
+    }
     scan.found = true;
     scan.q = x;
     int end = x;
     while (end <= v_.x2 && line[end] != border_) ++end;
+    Scanned(y, end - first);
     scan.after = end;
     scan.length = end - x;
     scan.changed = PaintSpan(x, end, y, row);
@@ -251,6 +323,7 @@ class BoundaryFill {
     const std::uint8_t* line = Line(y);
     int start = p;
     while (start - 1 >= v_.x1 && line[start - 1] != border_) --start;
+    Scanned(y, p - start);
     scan.found = start < p;
     scan.q = start;
     scan.length = p - start;
@@ -259,25 +332,55 @@ class BoundaryFill {
     return scan;
   }
 
-  // Whether the request is to be processed: always while repeats are not known to
-  // be idle, otherwise only its first queueings.
-  bool Admit(const Request& r) { return repeats_allowed_ < 0 || tally_.Add(r) < repeats_allowed_; }
+  void Scanned(int y, int pixels) {
+    work_.pixels += pixels;
+    if (fixed_spans_) scanned_[y] += pixels;
+  }
 
   void Push(const Request& r) {
-    if (!Admit(r)) return;
-    if (queue_.size() - head_ >= kMaxQueuedRequests) Fail(ErrorNumber::kOutOfMemory);
+    if (queue_.size() >= kMaxQueuedRequests) Fail(ErrorNumber::kOutOfMemory);
     try {
-      queue_.push_back(r);
+      queue_.Push(r);
     } catch (const std::bad_alloc&) {
       Fail(ErrorNumber::kOutOfMemory);
     }
   }
 
+  // Queues the overhang request that the range ending at pixel `last` of row y led
+  // to, unless it has been queued as often as can change anything.
+  void PushOverhang(int last, const Request& r) {
+    if (fixed_spans_) {
+      std::int16_t& index = tally_of_row_[r.y];
+      if (index < 0) {
+        index = static_cast<std::int16_t>(tallies_.size());
+        tallies_.emplace_back();
+      }
+      auto& counts = tallies_[index].queued[r.dir > 0];
+      if (!Test(counts[0], last)) {
+        Put(counts[0], last, true);
+      } else if (overhangs_kept_ > 1 && !Test(counts[1], last)) {
+        Put(counts[1], last, true);
+      } else {
+        return;
+      }
+    }
+    Push(r);
+  }
+
   void Process(const Request& r) {
+    ++work_.requests;
     const int y = r.y + r.dir;
     if (y < v_.y1 || y > v_.y2) return;
     const int rows = paint_.rows();
     const int row = Mod(r.row + r.dir, rows);
+    if (fixed_spans_) {
+      const int width = v_.x2 - v_.x1 + 1;
+      if (map_of_row_[y] < 0 && (++requests_[y] > std::max(kRequestsBeforeMap, width / 8) ||
+                                 scanned_[y] > kScansBeforeMap * width)) {
+        MapRow(y, row);
+      }
+      if (map_of_row_[y] >= 0) return ProcessMapped(r, y, row, maps_[map_of_row_[y]]);
+    }
     // The first span that meets the range, extended leftwards past the range's
     // start; what lies left of the range goes back the other way too.
     const Scan right = ScanRight(r.x, r.width, y, row);
@@ -299,38 +402,139 @@ class BoundaryFill {
     }
     // A last span that runs on past the range's end looks back the other way over
     // its overhang, whether or not it changed.
-    if (m < 0 && -m > 1) Push({after - (-m - 1), y, -m - 1, -r.dir, row});
+    if (m < 0 && -m > 1) PushOverhang(r.x + r.width - 1, {after - (-m - 1), y, -m - 1, -r.dir, row});
+  }
+
+  void MapRow(int y, int row) {
+    work_.pixels += kScreenWidth;
+    map_of_row_[y] = static_cast<std::int16_t>(maps_.size());
+    RowMap& map = maps_.emplace_back();
+    const std::uint8_t* line = Line(y);
+    for (int w = 0; w < kRowWords; ++w) {
+      std::uint64_t bits = 0;
+      const int base = w * 64;
+      if (base + 64 <= kScreenWidth) {
+        for (int i = 0; i < 64; ++i) bits |= std::uint64_t{line[base + i] == border_} << i;
+      } else {
+        for (int i = 0; base + i < kScreenWidth; ++i) bits |= std::uint64_t{line[base + i] == border_} << i;
+        bits |= ~std::uint64_t{0} << (kScreenWidth - base);
+      }
+      map.stop[w] = bits;
+    }
+    // Outside the viewport everything stops a span.
+    for (int x = 0; x < v_.x1; ++x) Put(map.stop, x, true);
+    for (int x = v_.x2 + 1; x < kScreenWidth; ++x) Put(map.stop, x, true);
+    for (int x = NextBit(map.stop, 0, true); x <= v_.x2; ) {
+      const int end = NextBit(map.stop, x);
+      Put(map.settled, x, paint_.Settled(line, x, end, row, y));
+      work_.pixels += end - x;
+      work_.map_searches += 2;
+      x = NextBit(map.stop, end, true);
+    }
+  }
+
+  // Paints the span [start, end) in two parts split at `split`, as a literal scan
+  // would, unless it is settled; keeps its settled mark up to date.
+  std::pair<bool, bool> VisitSpan(RowMap& map, int start, int split, int end, int y, int row) {
+    if (Test(map.settled, start)) return {false, false};
+    const bool right = PaintSpan(split, end, y, row);
+    const bool left = split > start && PaintSpan(start, split, y, row);
+    Put(map.settled, start, paint_.Settled(Line(y), start, end, row, y));
+    work_.pixels += end - start;
+    return {left, right};
+  }
+
+  // The first start at or after x of a span that is not settled.
+  static int NextOpenSpan(const RowMap& map, int x) {
+    int w = x >> 6;
+    std::uint64_t carry = w == 0 ? 1 : map.stop[w - 1] >> 63;
+    for (;; ++w) {
+      const std::uint64_t stop = map.stop[w];
+      std::uint64_t starts = ~stop & ((stop << 1) | carry) & ~map.settled[w];
+      if (w == x >> 6) starts &= ~std::uint64_t{0} << (x & 63);
+      if (starts != 0) return w * 64 + std::countr_zero(starts);
+      if (w + 1 == kRowWords) return kScreenWidth + 1;
+      carry = stop >> 63;
+    }
+  }
+
+  // The same steps as Process on a mapped row, skipping settled spans.
+  void ProcessMapped(const Request& r, int y, int row, RowMap& map) {
+    work_.map_searches += 5;  // the first span, its ends, the next open span, the last span
+    const int end = r.x + r.width;
+    const int limit = std::min(end - 1, v_.x2);
+    const int q = NextBit(map.stop, std::max(r.x, v_.x1), true);
+    if (q > limit) return;
+    const int start = PreviousBit(map.stop, q) + 1;
+    const int after = NextBit(map.stop, q);
+    const auto [left_changed, right_changed] = VisitSpan(map, start, q, after, y, row);
+    const int cl = q - start;
+    if (cl > 1 && left_changed) Push({start, y, cl, -r.dir, row});
+    if (right_changed || left_changed) Push({start, y, after - start, r.dir, row});
+    if (after < end) {
+      for (int next = NextOpenSpan(map, after); next <= limit;) {
+        const int next_end = NextBit(map.stop, next);
+        if (VisitSpan(map, next, next, next_end, y, row).second) {
+          Push({next, y, next_end - next, r.dir, row});
+        }
+        next = NextOpenSpan(map, next_end);
+        work_.map_searches += 2;
+      }
+    }
+    // The span holding the range's last pixel, if any, decides the overhang.
+    const int last = end - 1;
+    if (last > v_.x2 || Test(map.stop, last)) return;
+    const int last_end = last < after ? after : NextBit(map.stop, last);
+    if (last_end - end > 1) PushOverhang(last, {end + 1, y, last_end - end - 1, -r.dir, row});
   }
 
   DrawSurface& s_;
   const Viewport v_;
   Paint& paint_;
+  FillWork& work_;
   const std::uint8_t border_;
-  const int repeats_allowed_;  // -1: every request is processed
-  RequestTally tally_;
-  std::vector<Request> queue_;
-  std::size_t head_ = 0;
+  const bool fixed_spans_;    // no colour of the paint is the border colour
+  const int overhangs_kept_;  // queueings of one overhang request that can matter
+  std::vector<int> scanned_;   // pixels scanned per row
+  std::vector<int> requests_;  // requests processed per row
+  std::vector<std::int16_t> map_of_row_;
+  std::vector<RowMap> maps_;
+  std::vector<std::int16_t> tally_of_row_;
+  std::vector<OverhangTally> tallies_;
+  RequestQueue queue_;
 };
 
 }  // namespace
 
-void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg border) {
+void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg border,
+                FillWork& work) {
   surface.RequireGraphics();
   const int colour = ColourOrForeground(surface, paint);
   const int bound = border ? *border : colour;
   const Position p = Resolve(surface, seed);
   SolidPaint solid{DrawSurface::ClampColour(colour)};
-  BoundaryFill<SolidPaint>(surface, solid, bound).Run(p.x, p.y);
+  BoundaryFill<SolidPaint>(surface, solid, bound, work).Run(p.x, p.y);
   surface.drawing_colour = colour;
 }
 
-void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern, ColourArg border) {
+void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg border) {
+  FillWork work;
+  FillRegion(surface, seed, paint, border, work);
+}
+
+void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern, ColourArg border,
+                 FillWork& work) {
   surface.RequireGraphics();
   if (pattern.empty()) IllegalFunctionCall();
   const int bound = ColourOrForeground(surface, border);
   const Position p = Resolve(surface, seed);
   PatternPaint paint(pattern);
-  BoundaryFill<PatternPaint>(surface, paint, bound).Run(p.x, p.y);
+  BoundaryFill<PatternPaint>(surface, paint, bound, work).Run(p.x, p.y);
+}
+
+void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern, ColourArg border) {
+  FillWork work;
+  FillPattern(surface, seed, pattern, border, work);
 }
 
 }  // namespace chromalo

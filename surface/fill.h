@@ -38,6 +38,15 @@ class TilePattern {
   std::vector<std::uint8_t> colours_;  // 8 colours per row
 };
 
+// The work one fill did, for checking that it keeps in proportion to the pixels
+// filled: requests taken from the queue, pixels read or written, and searches of a
+// row's bit map (each reads at most 11 words).
+struct FillWork {
+  std::int64_t requests = 0;
+  std::int64_t pixels = 0;
+  std::int64_t map_searches = 0;
+};
+
 // Solid fill; an omitted paint colour is the foreground colour, an omitted border
 // is the paint colour. Pen = seed; drawing colour = the paint colour.
 void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint = std::nullopt,
@@ -46,5 +55,10 @@ void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint = std::null
 // Pattern fill; an omitted border is the foreground colour. Pen = seed.
 void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern,
                  ColourArg border = std::nullopt);
+
+// The same fills, adding their work to `work`.
+void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg border, FillWork& work);
+void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern, ColourArg border,
+                 FillWork& work);
 
 }  // namespace chromalo

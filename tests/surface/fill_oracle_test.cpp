@@ -121,8 +121,8 @@ TilePattern RandomTile(std::mt19937& rng, int border) {
 
 // Draws a random outline picture in the area: noise, walls, lines, boxes, a maze
 // or bricks, and now and then regions that already show the paint.
-void DrawPicture(DrawSurface& s, const Area& a, const Case& c, int border, std::mt19937& rng) {
-  const int kind = static_cast<int>(rng() % 6);
+void DrawPicture(DrawSurface& s, const Area& a, const Case& c, bool dense, int border, std::mt19937& rng) {
+  const int kind = dense ? 2 + static_cast<int>(rng() % 3) : static_cast<int>(rng() % 6);
   const int ground = rng() % 3 == 0 ? static_cast<int>(rng() % 16) : 0;
   for (int y = a.y1; y <= a.y2; ++y)
     for (int x = a.x1; x <= a.x2; ++x) s.PutPixel(x, y, ground);
@@ -146,7 +146,7 @@ void DrawPicture(DrawSurface& s, const Area& a, const Case& c, int border, std::
       }
       break;
     case 2:
-      CarveMaze(s, a, border, ground == border ? 0 : ground, rng);
+      if (a.x2 > a.x1 && a.y2 > a.y1) CarveMaze(s, a, border, ground == border ? 0 : ground, rng);
       break;
     case 3:  // bricks, with a few holes
       for (int y = a.y1; y <= a.y2; ++y)
@@ -166,6 +166,17 @@ void DrawPicture(DrawSurface& s, const Area& a, const Case& c, int border, std::
         if (rng() % 2) s.PutPixel(rx(), a.y1 + 2 * k, ground == border ? 0 : ground);
       }
       break;
+  }
+  // Many pixels already in the colour the fill gives them, so that whether a part
+  // of a span changed (and so what is queued) varies from span to span.
+  if (dense && rng() % 2 == 0) {
+    const int share = 20 + static_cast<int>(rng() % 70);
+    for (int y = a.y1; y <= a.y2; ++y)
+      for (int x = a.x1; x <= a.x2; ++x) {
+        if (s.GetPixel(x, y) == border || static_cast<int>(rng() % 100) >= share) continue;
+        const int colour = c.pattern_fill ? c.tile->ColourAt(y % c.tile->rows(), x) : c.paint.value_or(c.foreground);
+        if (colour != border) s.PutPixel(x, y, colour);
+      }
   }
   // Part of the picture filled beforehand with the same paint, so that the fill
   // meets spans it does not change.
@@ -207,8 +218,10 @@ void Compare(const DrawSurface& start, const Case& c, const std::string& what) {
   ASSERT_EQ(mine.drawing_colour, theirs.drawing_colour) << what;
 }
 
-void RunRandomCase(long index) {
-  std::mt19937 rng(static_cast<std::uint32_t>(0x5EED0000u + index));
+// `dense`: a wider maze-like picture in a viewport of its own, where the fill meets
+// the same rows again and again.
+void RunRandomCase(long index, bool dense) {
+  std::mt19937 rng(static_cast<std::uint32_t>((dense ? 0xD0000000u : 0x5EED0000u) + index));
   Case c;
   const int border = rng() % 4 ? 7 : static_cast<int>(rng() % 17);  // 16 draws as 15
   c.border = rng() % 8 ? ColourArg(border) : std::nullopt;
@@ -225,9 +238,9 @@ void RunRandomCase(long index) {
 
   // A picture area, mostly small; the fill's viewport inside, around or across it.
   Area area;
-  const bool big = rng() % 50 == 0;
-  const int w = big ? kScreenWidth : 1 + static_cast<int>(rng() % 90);
-  const int h = big ? 4 + static_cast<int>(rng() % 16) : 1 + static_cast<int>(rng() % 60);
+  const bool big = !dense && rng() % 50 == 0;
+  const int w = big ? kScreenWidth : dense ? 64 + static_cast<int>(rng() % 128) : 1 + static_cast<int>(rng() % 90);
+  const int h = big ? 4 + static_cast<int>(rng() % 16) : dense ? 8 + static_cast<int>(rng() % 24) : 1 + static_cast<int>(rng() % 60);
   area.x1 = static_cast<int>(rng() % (kScreenWidth - w + 1));
   area.y1 = static_cast<int>(rng() % (kScreenHeight - h + 1));
   area.x2 = area.x1 + w - 1;
@@ -235,8 +248,11 @@ void RunRandomCase(long index) {
 
   DrawSurface s;
   s.SetForegroundColour(c.foreground);
-  DrawPicture(s, area, c, c.border ? bound : (c.pattern_fill ? c.foreground : (c.paint ? *c.paint : c.foreground)), rng);
-  if (rng() % 3 == 0) {
+  DrawPicture(s, area, c, dense, c.border ? bound : (c.pattern_fill ? c.foreground : (c.paint ? *c.paint : c.foreground)), rng);
+  if (dense) {
+    s.SetViewport(area.x1, area.y1, area.x2, area.y2);
+    s.SetForegroundColour(c.foreground);
+  } else if (rng() % 3 != 0) {
     const auto inset = [&](int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); };
     int vx1 = inset(std::max(0, area.x1 - 3), area.x2), vx2 = inset(vx1, std::min(kScreenWidth - 1, area.x2 + 3));
     int vy1 = inset(std::max(0, area.y1 - 3), area.y2), vy2 = inset(vy1, std::min(kScreenHeight - 1, area.y2 + 3));
@@ -266,7 +282,11 @@ void RunRandomCase(long index) {
 TEST(FillAgainstOracle, RandomPicturesPatternsSeedsAndViewports) {
   const long cases = CasesFromEnvironment(3000);
   for (long i = 0; i < cases; ++i) {
-    RunRandomCase(i);
+    RunRandomCase(i, false);
+    if (HasFatalFailure()) return;
+  }
+  for (long i = 0; i < cases / 5; ++i) {
+    RunRandomCase(i, true);
     if (HasFatalFailure()) return;
   }
 }
