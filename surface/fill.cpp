@@ -372,7 +372,9 @@ class BoundaryFill {
     const int y = r.y + r.dir;
     if (y < v_.y1 || y > v_.y2) return;
     const int rows = paint_.rows();
-    const int row = Mod(r.row + r.dir, rows);
+    int row = r.row + r.dir;  // the pattern row of line y, wrapping round
+    if (row < 0) row += rows;
+    if (row >= rows) row -= rows;
     if (fixed_spans_) {
       const int width = v_.x2 - v_.x1 + 1;
       if (map_of_row_[y] < 0 && (++requests_[y] > std::max(kRequestsBeforeMap, width / 8) ||
