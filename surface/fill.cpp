@@ -254,7 +254,6 @@ class BoundaryFill {
         overhangs_kept_(paint.HasBlankRow() ? 2 : 1) {
     if (fixed_spans_) {
       scanned_.assign(kScreenHeight, 0);
-      requests_.assign(kScreenHeight, 0);
       map_of_row_.assign(kScreenHeight, -1);
       tally_of_row_.assign(kScreenHeight, -1);
     }
@@ -275,12 +274,9 @@ class BoundaryFill {
 
  private:
   // Pixels scanned in a row before it gets a map, in viewport widths: enough that
-  // the rows of an open region, each met a few times, never need one.
+  // the rows of an open region, each met a few times, never need one. Rows of many
+  // short spans met once each are faster scanned than mapped.
   static constexpr int kScansBeforeMap = 4;
-  // Requests processed in a row before it gets a map (and at least an eighth of the
-  // viewport's width, what the map costs to make): a row of many short spans costs
-  // more in requests than in pixels.
-  static constexpr int kRequestsBeforeMap = 16;
 
   static int Mod(int a, int n) { return ((a % n) + n) % n; }
   const std::uint8_t* Line(int y) const { return &s_.page(0)[DrawSurface::Index(0, y)]; }
@@ -376,11 +372,7 @@ class BoundaryFill {
     if (row < 0) row += rows;
     if (row >= rows) row -= rows;
     if (fixed_spans_) {
-      const int width = v_.x2 - v_.x1 + 1;
-      if (map_of_row_[y] < 0 && (++requests_[y] > std::max(kRequestsBeforeMap, width / 8) ||
-                                 scanned_[y] > kScansBeforeMap * width)) {
-        MapRow(y, row);
-      }
+      if (map_of_row_[y] < 0 && scanned_[y] > kScansBeforeMap * (v_.x2 - v_.x1 + 1)) MapRow(y, row);
       if (map_of_row_[y] >= 0) return ProcessMapped(r, y, row, maps_[map_of_row_[y]]);
     }
     // The first span that meets the range, extended leftwards past the range's
@@ -498,7 +490,6 @@ class BoundaryFill {
   const bool fixed_spans_;    // no colour of the paint is the border colour
   const int overhangs_kept_;  // queueings of one overhang request that can matter
   std::vector<int> scanned_;   // pixels scanned per row
-  std::vector<int> requests_;  // requests processed per row
   std::vector<std::int16_t> map_of_row_;
   std::vector<RowMap> maps_;
   std::vector<std::int16_t> tally_of_row_;
