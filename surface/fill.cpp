@@ -65,6 +65,14 @@ struct SolidPaint {
   }
   // Paints x in [from, to) of the line if any pixel differs; tells whether one did.
   bool PaintSpan(std::uint8_t* line, int from, int to, int /*row*/, int /*y*/) {
+    if (to - from <= 8) {  // short spans, common in mazes: plain loops beat library calls
+      bool changed = false;
+      for (int x = from; x < to; ++x) changed |= line[x] != colour;
+      if (changed) {
+        for (int x = from; x < to; ++x) line[x] = colour;
+      }
+      return changed;
+    }
     const std::uint8_t* first = line + from;
     const std::uint8_t* last = line + to;
     if (std::find_if(first, last, [this](std::uint8_t p) { return p != colour; }) == last) return false;
@@ -173,6 +181,15 @@ constexpr int kRowWords = (kScreenWidth + 1 + 63) / 64;
 using RowBits = std::array<std::uint64_t, kRowWords>;
 
 bool Test(const RowBits& bits, int x) { return (bits[x >> 6] >> (x & 63)) & 1; }
+// Sets the bits of positions from..to-1.
+void SetRange(RowBits& bits, int from, int to) {
+  for (int w = from >> 6; w <= (to - 1) >> 6; ++w) {
+    std::uint64_t mask = ~std::uint64_t{0};
+    if (w == from >> 6) mask &= ~std::uint64_t{0} << (from & 63);
+    if (w == (to - 1) >> 6) mask &= ~std::uint64_t{0} >> (63 - ((to - 1) & 63));
+    bits[w] |= mask;
+  }
+}
 void Put(RowBits& bits, int x, bool on) {
   const std::uint64_t bit = std::uint64_t{1} << (x & 63);
   bits[x >> 6] = on ? bits[x >> 6] | bit : bits[x >> 6] & ~bit;
@@ -205,8 +222,8 @@ int PreviousBit(const RowBits& bits, int x) {
 }
 
 // What the fill knows of a row whose spans it meets again and again: where the
-// spans stop (border pixels and everything outside the viewport) and, at each
-// span's first pixel, whether painting the span again could change nothing.
+// spans stop (border pixels and everything outside the viewport) and, at every
+// pixel of a span, whether painting the span again could change nothing.
 struct RowMap {
   RowBits stop{};
   RowBits settled{};
@@ -420,7 +437,7 @@ class BoundaryFill {
     for (int x = v_.x2 + 1; x < kScreenWidth; ++x) Put(map.stop, x, true);
     for (int x = NextBit(map.stop, 0, true); x <= v_.x2; ) {
       const int end = NextBit(map.stop, x);
-      Put(map.settled, x, paint_.Settled(line, x, end, row, y));
+      if (paint_.Settled(line, x, end, row, y)) SetRange(map.settled, x, end);
       work_.pixels += end - x;
       work_.map_searches += 2;
       x = NextBit(map.stop, end, true);
@@ -433,7 +450,7 @@ class BoundaryFill {
     if (Test(map.settled, start)) return {false, false};
     const bool right = PaintSpan(split, end, y, row);
     const bool left = split > start && PaintSpan(start, split, y, row);
-    Put(map.settled, start, paint_.Settled(Line(y), start, end, row, y));
+    if (paint_.Settled(Line(y), start, end, row, y)) SetRange(map.settled, start, end);
     work_.pixels += end - start;
     return {left, right};
   }
@@ -459,12 +476,14 @@ class BoundaryFill {
     const int limit = std::min(end - 1, v_.x2);
     const int q = NextBit(map.stop, std::max(r.x, v_.x1), true);
     if (q > limit) return;
-    const int start = PreviousBit(map.stop, q) + 1;
     const int after = NextBit(map.stop, q);
-    const auto [left_changed, right_changed] = VisitSpan(map, start, q, after, y, row);
-    const int cl = q - start;
-    if (cl > 1 && left_changed) Push({start, y, cl, -r.dir, row});
-    if (right_changed || left_changed) Push({start, y, after - start, r.dir, row});
+    if (!Test(map.settled, q)) {  // a settled span changes nothing and queues nothing
+      const int start = PreviousBit(map.stop, q) + 1;
+      const auto [left_changed, right_changed] = VisitSpan(map, start, q, after, y, row);
+      const int cl = q - start;
+      if (cl > 1 && left_changed) Push({start, y, cl, -r.dir, row});
+      if (right_changed || left_changed) Push({start, y, after - start, r.dir, row});
+    }
     if (after < end) {
       for (int next = NextOpenSpan(map, after); next <= limit;) {
         const int next_end = NextBit(map.stop, next);
