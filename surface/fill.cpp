@@ -365,6 +365,7 @@ class BoundaryFill {
     if (fixed_spans_) {
       std::int16_t& index = tally_of_row_[r.y];
       if (index < 0) {
+        if (tallies_.empty()) tallies_.reserve(kScreenHeight);  // no copying as rows join
         index = static_cast<std::int16_t>(tallies_.size());
         tallies_.emplace_back();
       }
@@ -418,6 +419,7 @@ class BoundaryFill {
 
   void MapRow(int y, int row) {
     work_.pixels += kScreenWidth;
+    if (maps_.empty()) maps_.reserve(kScreenHeight);
     map_of_row_[y] = static_cast<std::int16_t>(maps_.size());
     RowMap& map = maps_.emplace_back();
     const std::uint8_t* line = Line(y);
