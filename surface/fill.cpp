@@ -269,11 +269,6 @@ class BoundaryFill {
         border_(DrawSurface::ClampColour(border)),
         fixed_spans_(!paint.MayPaint(border_)),
         overhangs_kept_(paint.HasBlankRow() ? 2 : 1) {
-    if (fixed_spans_) {
-      scanned_.assign(kScreenHeight, 0);
-      map_of_row_.assign(kScreenHeight, -1);
-      tally_of_row_.assign(kScreenHeight, -1);
-    }
   }
 
   void Run(int sx, int sy) {
@@ -363,13 +358,13 @@ class BoundaryFill {
   // to, unless it has been queued as often as can change anything.
   void PushOverhang(int last, const Request& r) {
     if (fixed_spans_) {
-      std::int16_t& index = tally_of_row_[r.y];
-      if (index < 0) {
+      std::int16_t& number = tally_of_row_[r.y];
+      if (number == 0) {
         if (tallies_.empty()) tallies_.reserve(kScreenHeight);  // no copying as rows join
-        index = static_cast<std::int16_t>(tallies_.size());
         tallies_.emplace_back();
+        number = static_cast<std::int16_t>(tallies_.size());
       }
-      auto& counts = tallies_[index].queued[r.dir > 0];
+      auto& counts = tallies_[number - 1].queued[r.dir > 0];
       if (!Test(counts[0], last)) {
         Put(counts[0], last, true);
       } else if (overhangs_kept_ > 1 && !Test(counts[1], last)) {
@@ -390,8 +385,8 @@ class BoundaryFill {
     if (row < 0) row += rows;
     if (row >= rows) row -= rows;
     if (fixed_spans_) {
-      if (map_of_row_[y] < 0 && scanned_[y] > kScansBeforeMap * (v_.x2 - v_.x1 + 1)) MapRow(y, row);
-      if (map_of_row_[y] >= 0) return ProcessMapped(r, y, row, maps_[map_of_row_[y]]);
+      if (map_of_row_[y] == 0 && scanned_[y] > kScansBeforeMap * (v_.x2 - v_.x1 + 1)) MapRow(y, row);
+      if (map_of_row_[y] != 0) return ProcessMapped(r, y, row, maps_[map_of_row_[y] - 1]);
     }
     // The first span that meets the range, extended leftwards past the range's
     // start; what lies left of the range goes back the other way too.
@@ -420,8 +415,8 @@ class BoundaryFill {
   void MapRow(int y, int row) {
     work_.pixels += kScreenWidth;
     if (maps_.empty()) maps_.reserve(kScreenHeight);
-    map_of_row_[y] = static_cast<std::int16_t>(maps_.size());
     RowMap& map = maps_.emplace_back();
+    map_of_row_[y] = static_cast<std::int16_t>(maps_.size());
     const std::uint8_t* line = Line(y);
     for (int w = 0; w < kRowWords; ++w) {
       std::uint64_t bits = 0;
@@ -510,10 +505,11 @@ class BoundaryFill {
   const std::uint8_t border_;
   const bool fixed_spans_;    // no colour of the paint is the border colour
   const int overhangs_kept_;  // queueings of one overhang request that can matter
-  std::vector<int> scanned_;   // pixels scanned per row
-  std::vector<std::int16_t> map_of_row_;
+  // Per row: pixels scanned, and the number of its map and of its tally (0: none).
+  std::array<int, kScreenHeight> scanned_{};
+  std::array<std::int16_t, kScreenHeight> map_of_row_{};
   std::vector<RowMap> maps_;
-  std::vector<std::int16_t> tally_of_row_;
+  std::array<std::int16_t, kScreenHeight> tally_of_row_{};
   std::vector<OverhangTally> tallies_;
   RequestQueue queue_;
 };
