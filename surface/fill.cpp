@@ -251,9 +251,9 @@ struct OverhangTally {
 //   the range that led to it. When it is queued again, the spans it meets are the
 //   ones its first processing left in the paint's colours: it changes nothing and
 //   queues only its own overhang request again. So only its first queueing is
-//   kept. On a blank pattern row a span's first pass can paint it black without
-//   counting it as covered and the second pass counts it, so there the first two
-//   are kept.
+//   kept. With a pattern that has a blank row, a span's first pass there can
+//   paint it black without counting it as covered and the second pass counts it,
+//   so then the first two are kept.
 // - A row that the fill has scanned a few times over gets a map of where its spans
 //   stop and which of them are settled (painting again could change nothing), so a
 //   request passes over settled spans without looking at their pixels.
