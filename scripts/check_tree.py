@@ -6,6 +6,7 @@
                                 Layout section, and every source file is built
   check_tree.py positions ROOT  no screen position is written as a number outside the
                                 layout table (program/layout.h)
+  check_tree.py graph ROOT      the folders and which uses which, as a Graphviz drawing
 """
 import pathlib
 import re
@@ -148,11 +149,34 @@ def check_positions(root):
     return problems
 
 
+def folder_graph(root):
+    """The folders as a Graphviz digraph: an edge from each folder to every folder it
+    includes a header of, lowest folders at the bottom."""
+    folders = layout_folders(root)
+    include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+    edges = set()
+    for top in sorted({f.split("/")[0] for f in folders}):
+        for path in sources(root, top):
+            unit = unit_of(path.relative_to(root).as_posix(), folders)
+            for header in include.findall(path.read_text(errors="replace")):
+                target = unit_of(header, folders)
+                if unit and target and target != unit:
+                    edges.add((unit, target))
+    lines = ["digraph folders {", "  rankdir=BT; node [shape=box];"]
+    lines += [f'  "{f}/";' for f in folders]
+    lines += [f'  "{a}/" -> "{b}/";' for a, b in sorted(edges)]
+    lines.append("}")
+    return "\n".join(lines)
+
+
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("layers", "positions"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("layers", "positions", "graph"):
         print(__doc__, file=sys.stderr)
         return 2
     root = pathlib.Path(sys.argv[2]).resolve()
+    if sys.argv[1] == "graph":
+        print(folder_graph(root))
+        return 0
     problems = check_layers(root) if sys.argv[1] == "layers" else check_positions(root)
     for problem in problems:
         print(problem)
