@@ -11,9 +11,9 @@ trap 'rm -rf "$work"' EXIT
 out=docs/screenshots
 mkdir -p "$out"
 
-run() {  # run NAME SCRIPT-TEXT
+run() {  # run NAME SCRIPT-TEXT [OPTION...]
   printf '%s\n' "$2" > "$work/$1.txt"
-  ./build/chromalo --headless --script "$work/$1.txt" >/dev/null
+  ./build/chromalo --headless --script "$work/$1.txt" "${@:3}" >/dev/null
 }
 four_by_three() {  # four_by_three IN OUT [WIDTH HEIGHT]
   convert "$1" -filter point -resize "${3:-1280}x${4:-960}!" "$2"
@@ -51,6 +51,11 @@ wait 0.2
 click 330 180
 wait 0.2
 screenshot $work/colouring.png
+key f1
+wait 0.5
+screenshot $work/help.png
+key x
+wait 0.5
 click 280 319
 wait 0.5
 screenshot $work/dialog.png"
@@ -72,9 +77,18 @@ click 610 195
 wait 0.2
 click 200 150
 wait 0.2
-screenshot $work/arrow-draw.png"
+screenshot $work/arrow-draw.png
+click 280 319
+wait 0.5
+click 200 200
+wait 1.5
+click 470 312
+wait 1
+click 470 312
+wait 1
+screenshot $work/drawings-page3.png" --data-dir "$work/data"
 
-for name in title chooser-page1 chooser-page2 chooser-page3 colouring dialog arrow-draw; do
+for name in title chooser-page1 chooser-page2 chooser-page3 colouring help dialog arrow-draw drawings-page3; do
   four_by_three "$work/$name.png" "$out/$name.png"
 done
 
