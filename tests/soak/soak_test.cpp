@@ -180,13 +180,6 @@ std::size_t ToneRecordBytes(const HeadlessPlatform& h) {
   return h.tone_log().capacity() * sizeof(PlayedTone) + h.tones_played().capacity() * sizeof(Tone);
 }
 
-// The undo histories grow by design too, up to their bound.
-long UndoBytes(const Program& p) {
-  std::size_t bytes = 0;
-  for (const auto& [key, history] : p.histories) bytes += history.bytes() + sizeof(history) + 64;
-  return static_cast<long>(bytes);
-}
-
 std::string Where(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 // Pixels of crayon outlines: one list per swatch and a mask of all of them.
@@ -1167,7 +1160,7 @@ bool Soak::Next(Session& s) {
 #if defined(__GLIBC__) && !defined(CHROMALO_SOAK_ASAN)
   if (++actions_in_life_ % 100 == 0) {
     const long growth = static_cast<long>(HeapInUse()) - static_cast<long>(heap_start_) -
-                        static_cast<long>(ToneRecordBytes(h) - tones_start_) - UndoBytes(p);
+                        static_cast<long>(ToneRecordBytes(h) - tones_start_);
     Check(growth < kHeapMargin, "heap in use does not grow", std::to_string(growth) + " bytes");
   }
 #endif
@@ -1189,6 +1182,11 @@ void Soak::Life(std::uint32_t number) {
   options.start = Chance(0.2) ? TimeOfDay{23, 59, Uniform(0, 59), 0}
                               : TimeOfDay{Uniform(0, 23), Uniform(0, 59), Uniform(0, 59), Uniform(0, 99)};
   Session session(options);
+  // The model is the program as first made: its keys all reach the key buffer, so
+  // the additions that take keys before it (undo, help) are switched off here; their
+  // own tests drive them.
+  session.program().features.undo = false;
+  session.program().features.help = false;
   mode_ = Mode::kChooser;
   page_ = 1;
   swatch_ = 0;
@@ -1219,7 +1217,7 @@ void Soak::Life(std::uint32_t number) {
     }
 #if defined(__GLIBC__) && !defined(CHROMALO_SOAK_ASAN)
     const long growth = static_cast<long>(HeapInUse()) - static_cast<long>(heap_start_) -
-                        static_cast<long>(ToneRecordBytes(h) - tones_start_) - UndoBytes(session.program());
+                        static_cast<long>(ToneRecordBytes(h) - tones_start_);
     Check(growth < kHeapMargin, "heap in use does not grow", std::to_string(growth) + " bytes");
 #endif
   }
