@@ -2,6 +2,7 @@
 // answered YES is one step, and the keys are taken only while the loops run.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "program/layout.h"
@@ -78,6 +79,27 @@ TEST(Undo, AClearAnsweredYesCanBeUndone) {
   EXPECT_EQ(session.snap("cleared").GetPixel(kAx, kAy), 0);
   EXPECT_SAME_CANVAS(session.snap("undone"), session.snap("coloured"));
   EXPECT_SAME_CANVAS(session.snap("redone"), session.snap("cleared"));
+}
+
+TEST(Undo, ManyRandomFillsAllUndoAndRedoExactly) {
+  std::mt19937 random(7);
+  auto uniform = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  Session session;
+  OpenPicture4(session).Snap("fresh");
+  constexpr int kFills = 40;
+  for (int i = 0; i < kFills; ++i) {
+    session.Click(layout::CrayonX(uniform(1, 7)) + 6, layout::CrayonY(uniform(1, 6)) + 10).Wait(0.1);
+    session.Click(uniform(20, 495), uniform(32, 297)).Wait(0.1);
+  }
+  session.Snap("coloured");
+  for (int i = 0; i < kFills; ++i) session.Key(kCtrlZ).Wait(0.02);
+  session.Wait(0.2).Snap("undone");
+  for (int i = 0; i < kFills; ++i) session.Key(kCtrlY).Wait(0.02);
+  session.Wait(0.2).Snap("redone");
+  session.Run();
+  ASSERT_NE(CanvasDifference(session.snap("coloured"), session.snap("fresh")), "");
+  EXPECT_SAME_CANVAS(session.snap("undone"), session.snap("fresh"));
+  EXPECT_SAME_CANVAS(session.snap("redone"), session.snap("coloured"));
 }
 
 TEST(Undo, KeysAreTypedKeysOutsideTheLoopsAndWhenSwitchedOff) {
