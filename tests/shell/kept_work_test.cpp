@@ -17,12 +17,14 @@
 #include "surface/indexed_png.h"
 #include "surface/platform/scan_codes.h"
 #include "surface/platform/work_folder.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 #include "tests/support/temp_folder.h"
 
 namespace chromalo {
 namespace {
 
+using testing::CanvasDifference;
 using testing::Session;
 
 constexpr int kAx = 450, kAy = 280;  // two regions of set 1 picture 4
@@ -37,16 +39,6 @@ constexpr int kNewX = Middle(layout::kNewPicturePlace.hit, true);
 constexpr int kQuitX = Middle(layout::kQuitPlace.hit, true);
 constexpr int kPageX = Middle(layout::kPagePlace.hit, true), kPageY = 312;
 constexpr int kYesX = Middle(layout::kYes, true), kYesY = Middle(layout::kYes, false);
-
-std::string CanvasDifference(const DrawSurface& a, const DrawSurface& b) {
-  const HitRegion& c = layout::kCanvasPixels;
-  for (int y = c.y1; y <= c.y2; ++y) {
-    for (int x = c.x1; x <= c.x2; ++x) {
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
-    }
-  }
-  return "";
-}
 
 class KeptWork : public testing::TempFolderTest {
  protected:

@@ -6,29 +6,18 @@
 #include <string>
 
 #include "program/layout.h"
+#include "tests/support/pixels.h"
 #include "tests/support/session.h"
 
 namespace chromalo {
 namespace {
 
+using testing::CanvasDifference;
 using testing::Session;
 
 constexpr const char* kCtrlZ = "\x1a";
 constexpr const char* kCtrlY = "\x19";
 
-// The first canvas pixel where two screens differ, or "" when none does.
-std::string CanvasDifference(const DrawSurface& a, const DrawSurface& b) {
-  const HitRegion& c = layout::kCanvasPixels;
-  for (int y = c.y1; y <= c.y2; ++y) {
-    for (int x = c.x1; x <= c.x2; ++x) {
-      if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
-        return std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(a.GetPixel(x, y)) + " then " +
-               std::to_string(b.GetPixel(x, y));
-      }
-    }
-  }
-  return "";
-}
 #define EXPECT_SAME_CANVAS(a, b) EXPECT_EQ(CanvasDifference(a, b), "")
 
 // Two regions of set 1 picture 4, and a crayon of solid magenta.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "program/layout.h"
 #include "surface/draw_surface.h"
 
 namespace chromalo::testing {
@@ -29,6 +30,20 @@ inline std::string FirstDifference(const Page& a, const Page& b) {
     if (a[i] != b[i]) {
       return "(" + std::to_string(i % kScreenWidth) + "," + std::to_string(i / kScreenWidth) +
              "): " + std::to_string(a[i]) + " then " + std::to_string(b[i]);
+    }
+  }
+  return "";
+}
+
+// The first canvas pixel where two screens differ, or "" when none does.
+inline std::string CanvasDifference(const DrawSurface& a, const DrawSurface& b) {
+  const HitRegion& c = layout::kCanvasPixels;
+  for (int y = c.y1; y <= c.y2; ++y) {
+    for (int x = c.x1; x <= c.x2; ++x) {
+      if (a.GetPixel(x, y) != b.GetPixel(x, y)) {
+        return "(" + std::to_string(x) + "," + std::to_string(y) + "): " + std::to_string(a.GetPixel(x, y)) +
+               " then " + std::to_string(b.GetPixel(x, y));
+      }
     }
   }
   return "";
