@@ -5,7 +5,8 @@
 // title, a timer set on the keypad, tapped crayons and regions, a tap that ends the
 // screen saver, an Arrow Draw picture drawn and ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
-// description) and that a second load with the network off still plays.
+// description), that a second load with the network off still plays, and that a
+// colouring is kept over a reload (and not with ?nosave).
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -381,6 +382,138 @@ async function touchFlow(browser, url) {
   await context.close();
 }
 
+// Mouse clicks at surface pixels of a page in the VIEWPORT window, and a wait until
+// its canvas shows an expected screen.
+function mouseDriver(page) {
+  const box = letterbox(VIEWPORT.width, VIEWPORT.height);
+  // The page point at the centre of surface pixel (x, y).
+  const at = (x, y) => [box.x + (x + 0.5) * box.w / W, box.y + (y + 0.5) * box.h / H];
+  const click = async (x, y) => {
+    await page.mouse.move(...at(x, y));
+    await page.mouse.down();
+    await page.waitForTimeout(50);
+    await page.mouse.up();
+  };
+
+  // Waits until the canvas shows the expected screen, at most `seconds`.
+  const expectScreen = async (name, seconds, options = {}) => {
+    const expected = expectedScreen(name);
+    const end = Date.now() + seconds * 1000;
+    let problem = '', seen = null;
+    for (;;) {
+      seen = await readCanvas(page, box);
+      problem = compare(seen.pixels, expected, options);
+      if (!problem || Date.now() > end) break;
+      await page.waitForTimeout(250);
+    }
+    if (problem) await page.screenshot({ path: path.join(outDir, name + '-actual.png') });
+    check(!problem, `${name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+    check(seen.width === VIEWPORT.width && seen.height === VIEWPORT.height && seen.barsBlack,
+          `${name}: canvas ${seen.width} x ${seen.height} with black bars beside the 4:3 picture`);
+    return !problem;
+  };
+  // Plays steps of STEPS (by name), waiting for each one's screen.
+  const play = async (names) => {
+    for (const step of STEPS.filter((s) => names.includes(s.name))) {
+      if (step.key) await page.keyboard.press(step.key);
+      if (step.click) await click(...step.click);
+      await expectScreen(step.name, step.seconds,
+                         { pointer: !!step.pointer, near: step.click || null, skipRows: step.skipRows || null });
+    }
+  };
+  return { click, expectScreen, play };
+}
+
+// Kept work: the headless mode with a data folder colours picture 4 of page 2 (the
+// steps up to 6-filled), ends, and in a second run opens the picture again; in the
+// page the same colouring, then a reload at once (the page-hide path keeps it), must
+// show the second run's screen and hold the file's very bytes. With `?nosave` the
+// picture opens fresh, and a colouring made then is not kept.
+const KEPT_TO_PICTURE = ['1-title', '2-chooser1', '3-chooser2', '4-picture'];
+const KEPT_COLOURED = [...KEPT_TO_PICTURE, '5-swatch', '6-filled'];
+const KEPT_NAME = 'set2-04.png';
+function makeKeptScreens() {
+  const dataDir = path.join(expectedDir, 'kept-data');
+  fs.mkdirSync(dataDir, { recursive: true });
+  const run = (steps, last) => {
+    const lines = [];
+    for (const step of STEPS.filter((s) => steps.includes(s.name))) {
+      if (step.key) lines.push(`key ${step.key}`);
+      if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
+      lines.push(`wait ${step.wait}`);
+    }
+    lines.push(...last);
+    const script = path.join(expectedDir, 'kept-steps.txt');
+    fs.writeFileSync(script, lines.join('\n') + '\n');
+    childProcess.execFileSync(chromaloBinary, ['--headless', '--data-dir', dataDir, '--script', script],
+                              { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
+  };
+  run(KEPT_COLOURED, []);
+  run(KEPT_TO_PICTURE, ['screenshot K-reopened.png']);
+  return fs.readFileSync(path.join(dataDir, KEPT_NAME));
+}
+
+// The bytes the page's database holds under the name, or null.
+function keptInPage(page, name) {
+  return page.evaluate((name) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('work')) { db.close(); resolve(null); return; }
+      const get = db.transaction('work').objectStore('work').get(name);
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result ? btoa(String.fromCharCode(...new Uint8Array(get.result))) : null);
+      };
+    };
+  }), name).then((b64) => (b64 === null ? null : Buffer.from(b64, 'base64')));
+}
+
+async function keptFlow(browser, url, keptFile) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error' || /^chromalo:/.test(m.text())) errors.push(m.text()); });
+  const { click, expectScreen, play } = mouseDriver(page);
+  const reopen = async (name) => {
+    await play(KEPT_TO_PICTURE.slice(0, -1));
+    await click(...STEPS.find((s) => s.name === '4-picture').click);
+    return expectScreen(name, 10, { pointer: true, near: [344, 85] });
+  };
+
+  await page.goto(url);
+  await play(KEPT_COLOURED);
+  await page.reload();
+  await reopen('K-reopened');
+  const kept = await keptInPage(page, KEPT_NAME);
+  check(kept && kept.equals(keptFile),
+        `the page keeps ${KEPT_NAME} with the headless mode's bytes (${kept ? kept.length : 'no'} bytes, ` +
+        `headless ${keptFile.length})`);
+
+  // Keeping off: the picture opens fresh; another crayon's fill then, and a reload
+  // with keeping on again, still shows what was kept before.
+  await page.goto(url + '?nosave');
+  await reopen('4-picture');
+  await click(537, 114);
+  await click(250, 60);
+  const fresh = expectedScreen('4-picture');
+  const sky = 60 * W + 250;
+  const box = letterbox(VIEWPORT.width, VIEWPORT.height);
+  const end = Date.now() + 10000;
+  let filled = false;
+  while (!(filled = rgbKey((await readCanvas(page, box)).pixels, sky) !== rgbKey(fresh.rgb, sky)) && Date.now() < end) {
+    await page.waitForTimeout(250);
+  }
+  check(filled, 'with ?nosave a fill still colours');
+  await page.goto(url);
+  await reopen('K-reopened');
+  check(errors.length === 0, `no errors or warnings on the kept-work page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -400,6 +533,7 @@ async function main() {
   fs.mkdirSync(expectedDir, { recursive: true });
   makeExpectedScreens(STEPS);
   makeExpectedScreens(TOUCH_STEPS);
+  const keptFile = makeKeptScreens();
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
   if (!executablePath) throw new Error('chromium is not on PATH');
   const server = await serve(siteDir);
@@ -418,33 +552,7 @@ async function main() {
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     await page.goto(url);
-    const box = letterbox(VIEWPORT.width, VIEWPORT.height);
-    // The page point at the centre of surface pixel (x, y).
-    const at = (x, y) => [box.x + (x + 0.5) * box.w / W, box.y + (y + 0.5) * box.h / H];
-    const click = async (x, y) => {
-      await page.mouse.move(...at(x, y));
-      await page.mouse.down();
-      await page.waitForTimeout(50);
-      await page.mouse.up();
-    };
-
-    // Waits until the canvas shows the expected screen, at most `seconds`.
-    const expectScreen = async (name, seconds, options = {}) => {
-      const expected = expectedScreen(name);
-      const end = Date.now() + seconds * 1000;
-      let problem = '', seen = null;
-      for (;;) {
-        seen = await readCanvas(page, box);
-        problem = compare(seen.pixels, expected, options);
-        if (!problem || Date.now() > end) break;
-        await page.waitForTimeout(250);
-      }
-      if (problem) await page.screenshot({ path: path.join(outDir, name + '-actual.png') });
-      check(!problem, `${name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
-      check(seen.width === VIEWPORT.width && seen.height === VIEWPORT.height && seen.barsBlack,
-            `${name}: canvas ${seen.width} x ${seen.height} with black bars beside the 4:3 picture`);
-      return !problem;
-    };
+    const { click, expectScreen } = mouseDriver(page);
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Performance.enable');
     // The share of `ms` milliseconds during which the page's main thread ran tasks.
@@ -540,6 +648,7 @@ async function main() {
     const touchServer = await serve(siteDir);
     try {
       await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
     } finally {
       touchServer.close();
     }

@@ -15,6 +15,7 @@
 #include "surface/platform/presentation.h"
 #include "surface/platform/tone_synth.h"
 #include "surface/platform/web/web_keys.h"
+#include "surface/platform/web/web_store.h"
 
 // ---- The page side ----
 
@@ -228,6 +229,36 @@ EM_JS(void, chromalo_js_ended, (int status, const char* error), {
   }
 });
 
+// Sleeps about `ms` milliseconds in the browser. When the page is closed or left
+// (pagehide), the sleeper wakes at once, still inside the page's handler, so that the
+// program can keep the child's work before the page goes.
+EM_JS(void, chromalo_js_sleep, (double ms), {
+  const web = Module.chromaloWeb;
+  if (!web.closeListened) {
+    web.closeListened = true;
+    window.addEventListener('pagehide', function() {
+      web.closing = true;
+      if (web.wake) web.wake();
+    });
+    // A page brought back from the browser's history after its program ended starts
+    // again, with what it kept.
+    window.addEventListener('pageshow', function(e) {
+      if (e.persisted && web.closing) window.location.reload();
+    });
+  }
+  Asyncify.handleSleep(function(wakeUp) {
+    const wake = function() {
+      clearTimeout(timer);
+      web.wake = null;
+      wakeUp();
+    };
+    const timer = setTimeout(wake, ms);
+    web.wake = wake;
+  });
+});
+
+EM_JS(int, chromalo_js_closing, (), { return Module.chromaloWeb.closing ? 1 : 0; });
+
 // Makes size x size RGBA pixels the page's icon.
 EM_JS(void, chromalo_js_icon, (const std::uint8_t* rgba, int size), {
   const canvas = document.createElement('canvas');
@@ -302,6 +333,7 @@ WebPlatform::WebPlatform() {
   chromalo_js_init();
   Listen(this, true);
   listening_ = true;
+  if (!WebKeepingOff()) work_ = OpenWebStore();
   next_poll_ = last_yield_ = last_activity_ = emscripten_get_now();
 }
 
@@ -334,8 +366,10 @@ void WebPlatform::Yield(double ms) {
       }
     }
   }
-  emscripten_sleep(static_cast<unsigned>(std::ceil(std::max(ms, 0.0))));
+  chromalo_js_sleep(std::ceil(std::max(ms, 0.0)));
   last_yield_ = emscripten_get_now();
+  // The page is going: the program ends as when a window is closed.
+  if (chromalo_js_closing()) throw ProgramExit{0};
 }
 
 MouseSample WebPlatform::ReadMouse() {

@@ -14,6 +14,7 @@
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/platform/presentation.h"
+#include "surface/platform/web/web_store.h"
 #include "surface/platform.h"
 
 namespace chromalo {
@@ -46,6 +47,8 @@ class WebPlatform final : public Platform {
   void ForgetReleasedPresses() override;
   void SetClickKey(std::string key) override;
   void Finish() override;
+  // Kept in the page's database, or nothing with `?nosave` in the page's address.
+  WorkStore* Work() override { return work_.get(); }
 
   // The program has ended: shows the last picture, marks the page as ended and stops
   // listening to the page's events. `error` is shown over the canvas when not empty.
@@ -81,6 +84,7 @@ class WebPlatform final : public Platform {
   double last_activity_ = 0;  // last input event or change on screen
   double last_present_ = -1e9;
 
+  std::unique_ptr<WebStore> work_;
   std::unique_ptr<ShownPicture> shown_ = std::make_unique<ShownPicture>();
   std::vector<Rgb> rgb_;
   std::vector<std::uint8_t> rgba_;
