@@ -428,7 +428,8 @@ function mouseDriver(page) {
 // steps up to 6-filled), ends, and in a second run opens the picture again; in the
 // page the same colouring, then a reload at once (the page-hide path keeps it), must
 // show the second run's screen and hold the file's very bytes. With `?nosave` the
-// picture opens fresh, and a colouring made then is not kept.
+// picture opens fresh, and a colouring made then is not kept. A kept value that is
+// no picture is set aside.
 const KEPT_TO_PICTURE = ['1-title', '2-chooser1', '3-chooser2', '4-picture'];
 const KEPT_COLOURED = [...KEPT_TO_PICTURE, '5-swatch', '6-filled'];
 const KEPT_NAME = 'set2-04.png';
@@ -476,7 +477,11 @@ async function keptFlow(browser, url, keptFile) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error' || /^chromalo:/.test(m.text())) errors.push(m.text()); });
+  const reports = [];
+  page.on('console', (m) => {
+    if (/^chromalo:/.test(m.text())) reports.push(m.text());
+    else if (m.type() === 'error') errors.push(m.text());
+  });
   const { click, expectScreen, play } = mouseDriver(page);
   const reopen = async (name) => {
     await play(KEPT_TO_PICTURE.slice(0, -1));
@@ -510,7 +515,28 @@ async function keptFlow(browser, url, keptFile) {
   check(filled, 'with ?nosave a fill still colours');
   await page.goto(url);
   await reopen('K-reopened');
-  check(errors.length === 0, `no errors or warnings on the kept-work page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  check(reports.length === 0, `nothing reported while keeping works${reports.length ? ': ' + reports.join('; ') : ''}`);
+
+  // A kept value that is no picture: the picture opens fresh, the value is renamed
+  // aside (with its bytes) and the page says so once.
+  const junk = 'not a picture';
+  await page.evaluate(({ name, junk }) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onsuccess = () => {
+      const tx = open.result.transaction('work', 'readwrite');
+      tx.objectStore('work').put(new TextEncoder().encode(junk), name);
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), { name: KEPT_NAME, junk });
+  await page.reload();
+  await reopen('4-picture');
+  const aside = await keptInPage(page, KEPT_NAME + '.bad-1');
+  check(aside && aside.toString() === junk && (await keptInPage(page, KEPT_NAME)) === null,
+        `the unusable value is renamed ${KEPT_NAME}.bad-1 with its bytes`);
+  check(reports.length === 1 && reports[0].includes(KEPT_NAME + '.bad-1'),
+        `the page reports it once (${JSON.stringify(reports)})`);
+  check(errors.length === 0, `no errors on the kept-work page${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
 }
 
