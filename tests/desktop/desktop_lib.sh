@@ -72,14 +72,15 @@ wait_for_window() {
   echo "$id"
 }
 
-# Starts the program $1 in a window of the virtual X server (start_xvfb first), its
-# output in $DESKTOP_TMP/out and err, its screenshots in PICTURES and its kept
-# pictures in $DESKTOP_TMP/data; sets PID and, once the window shows, WIN.
+# Starts the program $1 (with the options that follow it) in a window of the virtual
+# X server (start_xvfb first), its output in $DESKTOP_TMP/out and err, its screenshots
+# in PICTURES and its kept pictures in $DESKTOP_TMP/data; sets PID and, once the
+# window shows, WIN.
 start_chromalo() {
   export SDL_AUDIODRIVER=dummy
   PICTURES="$DESKTOP_TMP/pictures"
   # Kept pictures go to a folder of the test's own, empty at the start.
-  XDG_PICTURES_DIR="$PICTURES" XDG_DATA_HOME="$DESKTOP_TMP/data" "$1" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
+  XDG_PICTURES_DIR="$PICTURES" XDG_DATA_HOME="$DESKTOP_TMP/data" "$@" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
   PID=$!
   cleanup_pid "$PID"
   WIN=$(wait_for_window) || fail "no window"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Reads 8-bit RGB, RGBA, grey or indexed PNG files without third-party modules and
-answers questions about them for the desktop scripts:
+"""Reads 8-bit RGB, RGBA or grey and 1- to 8-bit indexed PNG files without third-party
+modules, checking every chunk's CRC, and answers questions about them for the
+desktop scripts:
 
   png_tool.py FILE size              -> "W H"
   png_tool.py FILE colours           -> number of distinct colours
@@ -25,6 +26,9 @@ def read_png(path):
     while pos < len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         body = data[pos + 8:pos + 8 + length]
+        if len(body) != length or data[pos + 8 + length:pos + 12 + length] != \
+                struct.pack(">I", zlib.crc32(kind + body)):
+            raise ValueError("chunk %r is cut short or its CRC is wrong" % kind)
         pos += 12 + length
         if kind == b"IHDR":
             width, height, depth, ctype, _, _, interlace = struct.unpack(">IIBBBBB", body)
@@ -34,19 +38,27 @@ def read_png(path):
             idat += body
         elif kind == b"IEND":
             break
-    if depth != 8 or interlace != 0:
-        raise ValueError("only 8-bit non-interlaced PNG files are read")
+    if interlace != 0 or not (depth == 8 or (ctype == 3 and depth in (1, 2, 4))):
+        raise ValueError("only non-interlaced 8-bit or indexed PNG files are read")
+    if ctype == 3 and palette is None:
+        raise ValueError("an indexed PNG file without a palette")
     channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[ctype]
     raw = zlib.decompress(idat)
-    stride = width * channels
+    # Filters work on whole bytes: a row of `stride` bytes, `step` bytes a pixel.
+    stride = (width * channels * depth + 7) // 8
+    step = max(1, channels * depth // 8)
+    if len(raw) != height * (stride + 1):
+        raise ValueError("the image data is not %d rows" % height)
     rows, prev = [], bytearray(stride)
     for y in range(height):
         start = y * (stride + 1)
         filt, line = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if filt > 4:
+            raise ValueError("row %d has the unknown filter %d" % (y, filt))
         for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
+            a = line[i - step] if i >= step else 0
             b = prev[i]
-            c = prev[i - channels] if i >= channels else 0
+            c = prev[i - step] if i >= step else 0
             if filt == 1:
                 line[i] = (line[i] + a) & 255
             elif filt == 2:
@@ -63,9 +75,11 @@ def read_png(path):
 
     def pixel(x, y):
         line = rows[y]
-        v = line[x * channels:(x + 1) * channels]
         if ctype == 3:
-            return palette[v[0]]
+            per_byte = 8 // depth
+            shift = 8 - depth * (x % per_byte + 1)
+            return palette[(line[x // per_byte] >> shift) & ((1 << depth) - 1)]
+        v = line[x * channels:(x + 1) * channels]
         if ctype in (0, 4):
             return (v[0], v[0], v[0])
         return tuple(v[:3])
