@@ -1,7 +1,8 @@
 // The browser backend (WebAssembly): the surface drawn to the page's canvas at 4:3
 // with the pointer composed on it, mouse and keys from the page's events, square-wave
-// tones through the page's audio, the browser's clock, and poll points that yield
-// to the browser so that the page stays responsive.
+// tones through the page's audio, the browser's clock, poll points that yield to
+// the browser so that the page stays responsive, and the child's work kept in the
+// page's database (see web_store.h).
 #pragma once
 
 #include <array>
