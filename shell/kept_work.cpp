@@ -162,7 +162,14 @@ void MarkChanged(Program& program) {
 }
 
 void KeepIfDue(Program& program) {
-  if (!program.work_changed || !Store(program)) return;
+  WorkStore* store = Store(program);
+  if (!store) return;
+  const bool wanted = store->KeepNowWanted();
+  if (!program.work_changed) return;
+  if (wanted) {
+    KeepNow(program);
+    return;
+  }
   float waited = ClockSeconds(program.platform) - program.work_changed_at;
   if (waited < 0) waited += static_cast<float>(kSecondsPerDay);  // midnight passed
   if (waited >= kKeepAfterSeconds) KeepNow(program);

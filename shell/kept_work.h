@@ -25,7 +25,8 @@ std::string PictureWorkName(int page, int picture);
 bool OpenKeptPicture(Program& program, const std::string& name);
 // The canvas has changed: it is kept once kKeepAfterSeconds have passed.
 void MarkChanged(Program& program);
-// Keeps the canvas if a change has waited long enough (reads the clock only then).
+// Keeps the canvas if a change has waited long enough (reads the clock only then),
+// or at once when the store asks for it.
 void KeepIfDue(Program& program);
 // Keeps the canvas now, if it differs from what was last kept.
 void KeepNow(Program& program);

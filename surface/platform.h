@@ -84,6 +84,9 @@ class WorkStore {
   virtual void SetAside(const std::string& name, const std::string& why) = 0;
   // The names kept that start with the prefix, in no particular order.
   virtual std::vector<std::string> Names(const std::string& prefix) = 0;
+  // True (once) when a change waiting to be kept should be kept at once, the store
+  // being about to go out of reach (a browser page hidden, which may be discarded).
+  virtual bool KeepNowWanted() { return false; }
 };
 
 class Platform {

@@ -429,7 +429,7 @@ function mouseDriver(page) {
 // page the same colouring, then a reload at once (the page-hide path keeps it), must
 // show the second run's screen and hold the file's very bytes. With `?nosave` the
 // picture opens fresh, and a colouring made then is not kept. A kept value that is
-// no picture is set aside.
+// no picture is set aside, and hiding the page keeps a change at once.
 const KEPT_TO_PICTURE = ['1-title', '2-chooser1', '3-chooser2', '4-picture'];
 const KEPT_COLOURED = [...KEPT_TO_PICTURE, '5-swatch', '6-filled'];
 const KEPT_NAME = 'set2-04.png';
@@ -472,7 +472,17 @@ function keptInPage(page, name) {
   }), name).then((b64) => (b64 === null ? null : Buffer.from(b64, 'base64')));
 }
 
+// Waits (at most 10 seconds) until the canvas's surface pixels pass `done`.
+async function waitForCanvas(page, what, done) {
+  const box = letterbox(VIEWPORT.width, VIEWPORT.height);
+  const end = Date.now() + 10000;
+  let ok = false;
+  while (!(ok = done((await readCanvas(page, box)).pixels)) && Date.now() < end) await page.waitForTimeout(250);
+  return check(ok, what);
+}
+
 async function keptFlow(browser, url, keptFile) {
+  const sky = 60 * W + 250;
   const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
   const page = await context.newPage();
   const errors = [];
@@ -505,14 +515,7 @@ async function keptFlow(browser, url, keptFile) {
   await click(537, 114);
   await click(250, 60);
   const fresh = expectedScreen('4-picture');
-  const sky = 60 * W + 250;
-  const box = letterbox(VIEWPORT.width, VIEWPORT.height);
-  const end = Date.now() + 10000;
-  let filled = false;
-  while (!(filled = rgbKey((await readCanvas(page, box)).pixels, sky) !== rgbKey(fresh.rgb, sky)) && Date.now() < end) {
-    await page.waitForTimeout(250);
-  }
-  check(filled, 'with ?nosave a fill still colours');
+  await waitForCanvas(page, 'with ?nosave a fill still colours', (pixels) => rgbKey(pixels, sky) !== rgbKey(fresh.rgb, sky));
   await page.goto(url);
   await reopen('K-reopened');
   check(reports.length === 0, `nothing reported while keeping works${reports.length ? ': ' + reports.join('; ') : ''}`);
@@ -536,6 +539,19 @@ async function keptFlow(browser, url, keptFile) {
         `the unusable value is renamed ${KEPT_NAME}.bad-1 with its bytes`);
   check(reports.length === 1 && reports[0].includes(KEPT_NAME + '.bad-1'),
         `the page reports it once (${JSON.stringify(reports)})`);
+
+  // Hidden (as when the child switches away, and the browser may then discard the
+  // page), the page keeps a change at once, before the seconds that keeping waits.
+  await click(537, 114);
+  await click(250, 60);
+  const picture = expectedScreen('4-picture');
+  await waitForCanvas(page, 'a fill colours the fresh picture', (pixels) => rgbKey(pixels, sky) !== rgbKey(picture.rgb, sky));
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const keptWhenHidden = await keptInPage(page, KEPT_NAME);
+  check(keptWhenHidden && keptWhenHidden.length > 0, 'hiding the page keeps the change at once');
   check(errors.length === 0, `no errors on the kept-work page${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
 }

@@ -231,13 +231,25 @@ EM_JS(void, chromalo_js_ended, (int status, const char* error), {
 
 // Sleeps about `ms` milliseconds in the browser. When the page is closed or left
 // (pagehide), the sleeper wakes at once, still inside the page's handler, so that the
-// program can keep the child's work before the page goes.
+// program can keep the child's work before the page goes. When the page is hidden
+// (and may be discarded without a pagehide), the store is asked to keep what waits,
+// and the program runs without sleeping for a moment, so that it gets there before
+// a hidden page's slowed timers would let it.
 EM_JS(void, chromalo_js_sleep, (double ms), {
   const web = Module.chromaloWeb;
   if (!web.closeListened) {
     web.closeListened = true;
+    web.hurryUntil = 0;
     window.addEventListener('pagehide', function() {
       web.closing = true;
+      if (web.wake) web.wake();
+    });
+    document.addEventListener('visibilitychange', function() {
+      const store = Module.chromaloStore;
+      if (!store) return;
+      store.keepWanted = document.visibilityState === 'hidden';
+      if (!store.keepWanted) return;
+      web.hurryUntil = performance.now() + 50;
       if (web.wake) web.wake();
     });
     // A page brought back from the browser's history after its program ended starts
@@ -247,6 +259,10 @@ EM_JS(void, chromalo_js_sleep, (double ms), {
     });
   }
   Asyncify.handleSleep(function(wakeUp) {
+    if (performance.now() < web.hurryUntil && Module.chromaloStore.keepWanted) {
+      wakeUp();  // at once, without handing the processor to the page
+      return;
+    }
     const wake = function() {
       clearTimeout(timer);
       web.wake = null;

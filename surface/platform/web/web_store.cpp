@@ -119,6 +119,14 @@ EM_JS(void, chromalo_js_store_names_copy, (char* out), {
   store.names = null;
 });
 
+// Set when the page is hidden (see chromalo_js_sleep), taken once.
+EM_JS(int, chromalo_js_keep_wanted, (), {
+  const store = Module.chromaloStore;
+  const wanted = store.keepWanted ? 1 : 0;
+  store.keepWanted = false;
+  return wanted;
+});
+
 EM_JS(int, chromalo_js_keeping_off, (), {
   return new URLSearchParams(window.location.search).has('nosave') ? 1 : 0;
 });
@@ -150,6 +158,8 @@ std::vector<std::string> WebStore::Names(const std::string& prefix) {
   for (std::string name; std::getline(lines, name);) names.push_back(std::move(name));
   return names;
 }
+
+bool WebStore::KeepNowWanted() { return chromalo_js_keep_wanted() != 0; }
 
 bool WebKeepingOff() { return chromalo_js_keeping_off() != 0; }
 

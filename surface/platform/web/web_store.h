@@ -16,6 +16,8 @@ class WebStore final : public WorkStore {
   bool Save(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void SetAside(const std::string& name, const std::string& why) override;
   std::vector<std::string> Names(const std::string& prefix) override;
+  // Once after the page has been hidden.
+  bool KeepNowWanted() override;
 };
 
 // True when the page's address switches keeping off (`?nosave`).
