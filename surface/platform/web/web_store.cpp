@@ -7,7 +7,7 @@
 
 #include <emscripten.h>
 
-#include <sstream>
+#include <string_view>
 
 // Reads everything the database holds into the page's map. Values are kept as
 // stored; one that is not bytes loads as no bytes and is then set aside.
@@ -154,8 +154,11 @@ std::vector<std::string> WebStore::Names(const std::string& prefix) {
   std::string joined(static_cast<std::size_t>(chromalo_js_store_names(prefix.c_str())), '\0');
   chromalo_js_store_names_copy(joined.data());
   std::vector<std::string> names;
-  std::istringstream lines(joined);
-  for (std::string name; std::getline(lines, name);) names.push_back(std::move(name));
+  for (std::string_view rest = joined; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    names.emplace_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
   return names;
 }
 
