@@ -231,10 +231,11 @@ EM_JS(void, chromalo_js_ended, (int status, const char* error), {
 
 // Sleeps about `ms` milliseconds in the browser. When the page is closed or left
 // (pagehide), the sleeper wakes at once, still inside the page's handler, so that the
-// program can keep the child's work before the page goes. When the page is hidden
-// (and may be discarded without a pagehide), the store is asked to keep what waits,
-// and the program runs without sleeping for a moment, so that it gets there before
-// a hidden page's slowed timers would let it.
+// program can keep the child's work before the page goes. Earlier, when the page is
+// about to be left (beforeunload: its database writes then have the time the next
+// page takes to load) or hidden (it may be discarded without a pagehide), the store
+// is asked to keep what waits, and the program runs without sleeping for a moment,
+// so that it gets there before a hidden page's slowed timers would let it.
 EM_JS(void, chromalo_js_sleep, (double ms), {
   const web = Module.chromaloWeb;
   if (!web.closeListened) {
@@ -244,14 +245,16 @@ EM_JS(void, chromalo_js_sleep, (double ms), {
       web.closing = true;
       if (web.wake) web.wake();
     });
-    document.addEventListener('visibilitychange', function() {
+    const keepNow = function(wanted) {
       const store = Module.chromaloStore;
       if (!store) return;
-      store.keepWanted = document.visibilityState === 'hidden';
-      if (!store.keepWanted) return;
+      store.keepWanted = wanted;
+      if (!wanted) return;
       web.hurryUntil = performance.now() + 50;
       if (web.wake) web.wake();
-    });
+    };
+    window.addEventListener('beforeunload', function() { keepNow(true); });
+    document.addEventListener('visibilitychange', function() { keepNow(document.visibilityState === 'hidden'); });
     // A page brought back from the browser's history after its program ended starts
     // again, with what it kept.
     window.addEventListener('pageshow', function(e) {
