@@ -29,7 +29,7 @@ void DrawSurface::EnterGraphicsMode() {
   text_row_ = 1;
   text_column_ = 1;
   ResetDrawingState();
-  ++generation_;
+  TouchWhole();
 }
 
 void DrawSurface::EnterTextMode() {
@@ -39,7 +39,7 @@ void DrawSurface::EnterTextMode() {
   text_background_ = 0;
   text_row_ = 1;
   text_column_ = 1;
-  ++generation_;
+  TouchWhole();
 }
 
 void DrawSurface::ClearScreen() {
@@ -61,7 +61,7 @@ void DrawSurface::ClearScreen() {
   }
   ResetDrawingState();
   drawing_colour = foreground_colour;
-  ++generation_;
+  TouchWhole();
 }
 
 void DrawSurface::SetViewport(int x1, int y1, int x2, int y2) {
@@ -84,6 +84,7 @@ void DrawSurface::CopyPage(int source, int target) {
   }
   pages_[target] = pages_[source];
   ++generation_;
+  if (target == 0) whole_generation_ = generation_;
 }
 
 void DrawSurface::SetPaletteEntry(int colour, int display_colour) {
@@ -133,6 +134,7 @@ void DrawSurface::ScrollGraphics() {
   auto& p = pages_[0];
   std::copy(p.begin() + Index(0, 8), p.begin() + Index(0, kTextPixelRows), p.begin());
   std::fill(p.begin() + Index(0, kTextPixelRows - 8), p.begin() + Index(0, kTextPixelRows), 0);
+  TouchWhole();
 }
 
 void DrawSurface::ScrollTextScreen() {
@@ -167,6 +169,8 @@ void DrawSurface::PutGlyph(std::uint8_t ch) {
       std::uint8_t* line = &pages_[0][Index(col * 8, row * 8 + gy)];
       for (int gx = 0; gx < 8; ++gx) line[gx] = (glyph[gy] & (0x80 >> gx)) ? fg : 0;
     }
+    static_assert(kTileSize == 8, "a text cell is one tile");
+    tiles_[TileOf(col * 8, row * 8)] = generation_ + 1;
   }
   ++generation_;
 }

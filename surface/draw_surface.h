@@ -102,17 +102,19 @@ class DrawSurface {
   void Plot(int x, int y, int colour) {
     if (viewport_.Contains(x, y)) {
       pages_[0][Index(x, y)] = ClampColour(colour);
-      ++generation_;
+      tiles_[TileOf(x, y)] = ++generation_;
     }
   }
   // Sets a pixel of page 0 without clipping to the viewport (the caller has checked it).
   void PutPixel(int x, int y, std::uint8_t colour) {
     pages_[0][Index(x, y)] = colour;
-    ++generation_;
+    tiles_[TileOf(x, y)] = ++generation_;
   }
   const Page& page(int n) const { return pages_[n]; }
+  // Direct access: a write to page 0 through it may touch any pixel.
   Page& mutable_page(int n) {
     ++generation_;
+    if (n == 0) whole_generation_ = generation_;
     return pages_[n];
   }
 
@@ -139,6 +141,19 @@ class DrawSurface {
 
   // Bumped by every change of what the display shows; presenters compare it.
   std::uint64_t generation() const { return generation_; }
+
+  // Where page 0 may have changed, for presenters that show only what changed: the
+  // page is cut into tiles of kTileSize x kTileSize pixels, and each tile holds the
+  // generation of the last write that touched it (which may have left its pixels as
+  // they were). A change that can touch any pixel (a clear, a scroll, a page copy,
+  // direct page access, a change of screen) sets whole_generation() instead. The
+  // palette and the text screen are not covered: compare them.
+  static constexpr int kTileSize = 8;
+  static constexpr int kTileColumns = (kScreenWidth + kTileSize - 1) / kTileSize;
+  static constexpr int kTileRows = (kScreenHeight + kTileSize - 1) / kTileSize;
+  static int TileOf(int x, int y) { return y / kTileSize * kTileColumns + x / kTileSize; }
+  std::uint64_t tile_generation(int tile) const { return tiles_[tile]; }
+  std::uint64_t whole_generation() const { return whole_generation_; }
 
   // Shared drawing state.
   Pen pen;
@@ -170,6 +185,10 @@ class DrawSurface {
   int text_foreground_ = 7;
   int text_background_ = 0;
   std::uint64_t generation_ = 0;
+  std::uint64_t whole_generation_ = 0;
+  std::array<std::uint64_t, kTileColumns * kTileRows> tiles_{};
+  // Marks the whole of page 0 as possibly changed.
+  void TouchWhole() { whole_generation_ = ++generation_; }
 };
 
 // Formats a number the way WriteNumber writes it: sign or blank, digits, one blank.

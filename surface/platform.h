@@ -7,7 +7,10 @@
 // Every call that reads the mouse, the keyboard or the clock is a poll point: the
 // backend handles its events there, presents the surface when it has changed, and
 // yields the processor when the program polls faster than it needs to (the headless
-// backend advances its virtual clock by one quantum instead).
+// backend advances its virtual clock by one quantum instead). The window backends
+// also notice when the polls keep giving the program the answers it already had and
+// nothing changes on screen, and then block until input comes or an answer can
+// differ (platform/quiet_polls.h); the program sees no difference but fewer repeats.
 #pragma once
 
 #include <array>

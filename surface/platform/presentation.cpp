@@ -161,9 +161,14 @@ inline std::uint32_t MixWords(std::uint32_t a, std::uint32_t b, int wa) {
 
 Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect,
                         std::vector<std::uint32_t>& out) const {
+  out.resize(static_cast<std::size_t>(out_w_) * out_h_);
+  return Scale(src, src_rect, out.data(), out_w_);
+}
+
+Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::uint32_t* out,
+                        int pitch) const {
   const Rect o = OutputRect(src_rect);
   if (o.w <= 0 || o.h <= 0) return o;
-  out.resize(static_cast<std::size_t>(out_w_) * out_h_);
   // Scale each source row needed once across, then mix rows down.
   std::vector<std::uint32_t> line_a(o.w), line_b(o.w);
   int line_a_row = -1, line_b_row = -1;
@@ -189,7 +194,7 @@ Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect,
   };
   for (int y = 0; y < o.h; ++y) {
     const Tap& t = rows_[o.y + y];
-    std::uint32_t* d = &out[static_cast<std::size_t>(o.y + y) * out_w_ + o.x];
+    std::uint32_t* d = out + static_cast<std::size_t>(o.y + y) * pitch + o.x;
     if (t.weight == 256) {
       const std::vector<std::uint32_t>& a = row_line(t.index);
       std::copy(a.begin(), a.end(), d);
@@ -202,25 +207,6 @@ Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect,
   return o;
 }
 
-Rect ChangedRect(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int w, int h) {
-  int x0 = w, x1 = -1, y0 = -1, y1 = -1;
-  for (int y = 0; y < h; ++y) {
-    const Rgb* ra = &a[static_cast<std::size_t>(y) * w];
-    const Rgb* rb = &b[static_cast<std::size_t>(y) * w];
-    if (std::memcmp(ra, rb, sizeof(Rgb) * w) == 0) continue;
-    if (y0 < 0) y0 = y;
-    y1 = y;
-    int l = 0;
-    while (ra[l] == rb[l]) ++l;
-    int r = w - 1;
-    while (ra[r] == rb[r]) --r;
-    x0 = std::min(x0, l);
-    x1 = std::max(x1, r);
-  }
-  if (y0 < 0) return {};
-  return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
 char WithCapsLockOn(char typed, bool real_caps_lock) {
   if (real_caps_lock) return typed;  // the keyboard already applies it
   if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
@@ -228,38 +214,194 @@ char WithCapsLockOn(char typed, bool real_caps_lock) {
   return typed;
 }
 
-bool ShownPicture::Changed(const DrawSurface& surface, const Pointer& pointer) const {
-  const bool drawn = pointer.shape != nullptr;
-  if (!valid_ || drawn != pointer_drawn_) return true;
-  if (drawn && (pointer.x != pointer_x_ || pointer.y != pointer_y_ ||
-                pointer.shape->screen_mask != shape_.screen_mask ||
-                pointer.shape->cursor_mask != shape_.cursor_mask ||
-                pointer.shape->hot_x != shape_.hot_x || pointer.shape->hot_y != shape_.hot_y)) {
-    return true;
-  }
-  if (surface.generation() == generation_) return false;
-  if (surface.text_mode() != text_mode_) return true;
-  if (surface.text_mode()) return surface.text_screen() != text_;
-  return surface.palette() != palette_ || surface.page(0) != page_;
+ShownTiles::ShownTiles()
+    : composed_(std::make_unique<Page>()),
+      next_(std::make_unique<Page>()),
+      candidate_(kTiles, 0),
+      dirty_(kTiles, 0),
+      rgb_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
+
+namespace {
+
+// The pixel rectangle of a tile, cut at the screen's edges.
+Rect TileRect(int tile) {
+  constexpr int t = DrawSurface::kTileSize;
+  const int x = tile % DrawSurface::kTileColumns * t;
+  const int y = tile / DrawSurface::kTileColumns * t;
+  return Rect{x, y, std::min(t, kScreenWidth - x), std::min(t, kScreenHeight - y)};
 }
 
-void ShownPicture::Remember(const DrawSurface& surface, const Pointer& pointer) {
-  valid_ = true;
-  generation_ = surface.generation();
-  text_mode_ = surface.text_mode();
-  if (text_mode_) {
-    text_ = surface.text_screen();
-  } else {
-    page_ = surface.page(0);
-    palette_ = surface.palette();
+}  // namespace
+
+void ShownTiles::CopyTile(const Page& from, Page& to, int tile) const {
+  const Rect r = TileRect(tile);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    std::memcpy(&to[DrawSurface::Index(r.x, y)], &from[DrawSurface::Index(r.x, y)], r.w);
   }
-  pointer_drawn_ = pointer.shape != nullptr;
+}
+
+bool ShownTiles::TileDiffers(const Page& a, const Page& b, int tile) const {
+  const Rect r = TileRect(tile);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    if (std::memcmp(&a[DrawSurface::Index(r.x, y)], &b[DrawSurface::Index(r.x, y)], r.w) != 0) return true;
+  }
+  return false;
+}
+
+void ShownTiles::MarkPointerTiles(const ShownPointer& pointer) {
+  if (!pointer.shape) return;
+  constexpr int t = DrawSurface::kTileSize;
+  const int x0 = std::max(0, pointer.x - pointer.shape->hot_x);
+  const int y0 = std::max(0, pointer.y - pointer.shape->hot_y);
+  const int x1 = std::min(kScreenWidth - 1, pointer.x - pointer.shape->hot_x + 15);
+  const int y1 = std::min(kScreenHeight - 1, pointer.y - pointer.shape->hot_y + 15);
+  for (int ty = y0 / t; ty <= y1 / t; ++ty) {
+    for (int tx = x0 / t; tx <= x1 / t; ++tx) candidate_[ty * DrawSurface::kTileColumns + tx] = 1;
+  }
+}
+
+bool ShownTiles::Update(const DrawSurface& surface, const ShownPointer& pointer) {
+  const bool drawn = pointer.shape != nullptr;
+  const bool pointer_changed =
+      drawn != pointer_drawn_ ||
+      (drawn && (pointer.x != pointer_x_ || pointer.y != pointer_y_ ||
+                 pointer.shape->screen_mask != shape_.screen_mask ||
+                 pointer.shape->cursor_mask != shape_.cursor_mask ||
+                 pointer.shape->hot_x != shape_.hot_x || pointer.shape->hot_y != shape_.hot_y));
+  const std::uint64_t seen = generation_;
+  if (valid_ && !pointer_changed && surface.generation() == seen) return false;
+  generation_ = surface.generation();
+
+  if (surface.text_mode() || text_mode_ || !valid_) {
+    const bool changed = !valid_ || surface.text_mode() != text_mode_ ||
+                         (surface.text_mode() && surface.text_screen() != text_);
+    if (surface.text_mode()) {
+      valid_ = true;
+      text_mode_ = true;
+      text_ = surface.text_screen();
+      pointer_drawn_ = false;
+      if (changed) all_ = pending_ = true;
+      return changed;
+    }
+    // Back on (or first time on) the graphics screen: take every tile in.
+    valid_ = true;
+    text_mode_ = false;
+    std::fill(candidate_.begin(), candidate_.end(), 1);
+    all_ = true;
+  } else if (surface.whole_generation() > seen) {
+    std::fill(candidate_.begin(), candidate_.end(), 1);
+  } else {
+    for (int i = 0; i < kTiles; ++i) {
+      if (surface.tile_generation(i) > seen) candidate_[i] = 1;
+    }
+  }
+  if (pointer_changed && pointer_drawn_) {
+    const ShownPointer old{&shape_, pointer_x_, pointer_y_};
+    MarkPointerTiles(old);
+  }
+  // The tiles under the pointer are composed afresh whenever any of them is taken in.
+  MarkPointerTiles(pointer);
+
+  const Page& page = surface.page(0);
+  for (int i = 0; i < kTiles; ++i) {
+    if (candidate_[i]) CopyTile(page, *next_, i);
+  }
+  if (drawn) ComposePointer(*next_, *pointer.shape, pointer.x, pointer.y);
+  bool changed = all_;
+  for (int i = 0; i < kTiles; ++i) {
+    if (!candidate_[i]) continue;
+    candidate_[i] = 0;
+    if (all_ || TileDiffers(*next_, *composed_, i)) {
+      CopyTile(*next_, *composed_, i);
+      dirty_[i] = 1;
+      changed = true;
+    }
+  }
+  pointer_drawn_ = drawn;
   pointer_x_ = pointer.x;
   pointer_y_ = pointer.y;
-  if (pointer.shape) shape_ = *pointer.shape;
+  if (drawn) shape_ = *pointer.shape;
+  // A palette change shows too, though no pixel changed.
+  if (surface.palette() != palette_) changed = true;
+  pending_ = pending_ || changed;
+  return changed;
 }
 
-ShownPicture::Pointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface) {
+std::vector<Rect> ShownTiles::TakeChanged(const DrawSurface& surface) {
+  std::vector<Rect> rects;
+  pending_ = false;
+  if (text_mode_) {
+    RenderScreen(surface, rgb_);
+    all_ = false;
+    rects.push_back(Rect{0, 0, kScreenWidth, kScreenHeight});
+    return rects;
+  }
+  std::array<Rgb, 16> colours;
+  for (int c = 0; c < 16; ++c) colours[c] = surface.DisplayRgb(c);
+  // Colours whose display colour changed: every tile showing one of them changes.
+  unsigned recoloured = 0;
+  for (int c = 0; c < 16; ++c) {
+    if (surface.palette()[c] != palette_[c]) recoloured |= 1u << c;
+  }
+  palette_ = surface.palette();
+  const Page& page = *composed_;
+  for (int i = 0; i < kTiles; ++i) {
+    if (all_) dirty_[i] = 1;
+    if (dirty_[i] || !recoloured) continue;
+    const Rect r = TileRect(i);
+    for (int y = r.y; y < r.y + r.h && !dirty_[i]; ++y) {
+      const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
+      for (int x = 0; x < r.w; ++x) {
+        if ((recoloured >> (row[x] & 15)) & 1) {
+          dirty_[i] = 1;
+          break;
+        }
+      }
+    }
+  }
+  all_ = false;
+  for (int i = 0; i < kTiles; ++i) {
+    if (!dirty_[i]) continue;
+    const Rect r = TileRect(i);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const std::size_t at = DrawSurface::Index(r.x, y);
+      for (int x = 0; x < r.w; ++x) rgb_[at + x] = colours[page[at + x] & 15];
+    }
+  }
+  // Runs of dirty tiles per tile row; a run lined up with one that ended on the row
+  // above extends it downwards.
+  std::vector<std::size_t> open, next_open;
+  for (int ty = 0; ty < DrawSurface::kTileRows; ++ty) {
+    next_open.clear();
+    std::uint8_t* row = &dirty_[static_cast<std::size_t>(ty) * DrawSurface::kTileColumns];
+    for (int tx = 0; tx < DrawSurface::kTileColumns;) {
+      if (!row[tx]) {
+        ++tx;
+        continue;
+      }
+      int end = tx;
+      while (end < DrawSurface::kTileColumns && row[end]) row[end++] = 0;
+      const Rect first = TileRect(ty * DrawSurface::kTileColumns + tx);
+      const Rect last = TileRect(ty * DrawSurface::kTileColumns + end - 1);
+      const Rect run{first.x, first.y, last.x + last.w - first.x, first.h};
+      std::size_t index = rects.size();
+      for (std::size_t k : open) {
+        if (rects[k].x == run.x && rects[k].w == run.w) index = k;
+      }
+      if (index == rects.size()) {
+        rects.push_back(run);
+      } else {
+        rects[index].h += run.h;
+      }
+      next_open.push_back(index);
+      tx = end;
+    }
+    std::swap(open, next_open);
+  }
+  return rects;
+}
+
+ShownPointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface) {
   if (!pointer.visible || surface.text_mode()) return {};
   return {&pointer.shape, pointer.x(), pointer.y()};
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "surface/draw_surface.h"
@@ -62,6 +63,9 @@ class SharpScaler {
   // Writes the output pixels showing `src_rect` of the source (src_w x src_h RGB) as
   // 0xAARRGGBB words into `out` (out_w x out_h, row pitch out_w); returns them.
   Rect Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::vector<std::uint32_t>& out) const;
+  // The same into out_w x out_h words at `out` whose rows lie `pitch` words apart
+  // (a window's own pixels).
+  Rect Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::uint32_t* out, int pitch) const;
 
  private:
   // Per output column or row: the first source pixel it covers and the weight (0..256)
@@ -76,43 +80,63 @@ class SharpScaler {
   std::vector<Tap> columns_, rows_;
 };
 
-// The rectangle of pixels that differ between two pictures of the same size (w = 0
-// when none does).
-Rect ChangedRect(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int w, int h);
-
 // A character as typed with Caps Lock switched on: a letter typed while the keyboard's
 // own Caps Lock is off has its case swapped (so Shift gives lower case).
 char WithCapsLockOn(char typed, bool real_caps_lock);
 
-// What a backend last put on screen, to tell a real change from a redraw of the same
-// picture (the program rewrites unchanged texts on every pass).
-class ShownPicture {
- public:
-  // The pointer as it is drawn over the picture; shape is null when it is not drawn.
-  struct Pointer {
-    const PointerShape* shape = nullptr;
-    int x = 0, y = 0;
-  };
+// The pointer as it is drawn over the picture; shape is null when it is not drawn.
+struct ShownPointer {
+  const PointerShape* shape = nullptr;
+  int x = 0, y = 0;
+};
 
-  bool Changed(const DrawSurface& surface, const Pointer& pointer) const;
-  void Remember(const DrawSurface& surface, const Pointer& pointer);
-  // The surface changed nothing that shows: later calls need not compare again.
-  void Unchanged(const DrawSurface& surface) { generation_ = surface.generation(); }
+// The picture as a backend last showed it, kept up to date tile by tile from what the
+// surface says it wrote: a write that leaves the pixels as they were (the program
+// rewrites unchanged texts on every pass) changes nothing here, and only the tiles
+// that really changed are rendered again and sent.
+class ShownTiles {
+ public:
+  ShownTiles();
+  // Takes in what changed on the surface and under the pointer since the last call;
+  // true when something that shows has changed and waits to be sent. Cheap when the
+  // surface's generation and the pointer are as before.
+  bool Update(const DrawSurface& surface, const ShownPointer& pointer);
+  // Something waits to be sent.
+  bool pending() const { return pending_; }
+  // Everything is to be sent again (the window was exposed or resized).
+  void Invalidate() { all_ = pending_ = true; }
+  // Renders what changed (with the palette, which is compared here) into rgb() and
+  // returns it as rectangles of surface pixels: runs of changed tiles, merged
+  // downwards where they line up. Nothing waits afterwards.
+  std::vector<Rect> TakeChanged(const DrawSurface& surface);
+  // The shown picture, 640 x 350 RGB, up to date after TakeChanged.
+  const std::vector<Rgb>& rgb() const { return rgb_; }
 
  private:
+  static constexpr int kTiles = DrawSurface::kTileColumns * DrawSurface::kTileRows;
+  void CopyTile(const Page& from, Page& to, int tile) const;
+  bool TileDiffers(const Page& a, const Page& b, int tile) const;
+  void MarkPointerTiles(const ShownPointer& pointer);
+
   bool valid_ = false;
-  std::uint64_t generation_ = 0;
   bool text_mode_ = false;
-  Page page_{};
-  std::array<std::uint8_t, 16> palette_{};
+  bool pending_ = false;
+  bool all_ = true;             // every tile waits
+  std::uint64_t generation_ = 0;
   TextScreen text_{};
+  std::unique_ptr<Page> composed_;   // page 0 with the pointer, as kept here
+  std::unique_ptr<Page> next_;       // scratch for the tiles being compared
+  std::array<std::uint8_t, 16> palette_{};  // as rgb() was rendered with
   bool pointer_drawn_ = false;
   int pointer_x_ = 0, pointer_y_ = 0;
   PointerShape shape_;
+  std::vector<std::uint8_t> candidate_;  // per tile: to compare in this Update
+  std::vector<std::uint8_t> dirty_;      // per tile: changed, waits to be sent
+  std::vector<Rgb> rgb_;
 };
 
 // The pointer as it is drawn over the surface (nothing on the text screen).
-ShownPicture::Pointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface);
+ShownPointer DrawnPointer(const PointerRecord& pointer, const DrawSurface& surface);
 
 // Moves the pointer to the surface pixel under the area point (area_x, area_y) when
 // the surface fills the largest 4:3 box of an area of area_w x area_h.

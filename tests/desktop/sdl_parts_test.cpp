@@ -179,12 +179,53 @@ TEST(SharpScaler, SmallerThanTheSourceTakesNearestPixels) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], Word(src[(2 * y + 1) * 8 + 2 * x + 1]));
 }
 
-TEST(ChangedRect, BoundsEveryDifference) {
-  std::vector<Rgb> a = Stripes(20, 10), b = a;
-  EXPECT_EQ(ChangedRect(a, b, 20, 10).w, 0);
-  b[3 * 20 + 15] = Rgb{1, 2, 3};
-  b[7 * 20 + 4] = Rgb{1, 2, 3};
-  EXPECT_EQ(ChangedRect(a, b, 20, 10), (Rect{4, 3, 12, 5}));
+// The shown picture kept tile by tile: after each step, what was sent covers exactly
+// the tiles whose shown pixels changed, and the kept picture equals a full render.
+TEST(ShownTiles, SendsOnlyTheTilesThatChanged) {
+  PointerShape arrow;
+  for (int r = 0; r < 16; ++r) {
+    arrow.screen_mask[r] = 0x00FF;
+    arrow.cursor_mask[r] = 0xFF00;
+  }
+  struct Step {
+    const char* what;
+    void (*change)(DrawSurface&, ShownPointer&);
+    std::vector<Rect> sent;
+  };
+  const Step steps[] = {
+      {"the same text again", [](DrawSurface& s, ShownPointer&) { s.SetTextPosition(3, 5); s.WriteText("AB"); }, {}},
+      {"one letter changed", [](DrawSurface& s, ShownPointer&) { s.SetTextPosition(3, 5); s.WriteText("AC"); },
+       {{40, 16, 8, 8}}},
+      {"a pixel set to its own colour", [](DrawSurface& s, ShownPointer&) { s.Plot(100, 100, 0); }, {}},
+      {"two distant points", [](DrawSurface& s, ShownPointer&) { s.Plot(1, 1, 4); s.Plot(639, 349, 4); },
+       {{0, 0, 8, 8}, {632, 344, 8, 6}}},
+      {"a column of changes merges", [](DrawSurface& s, ShownPointer&) { for (int y = 200; y < 224; ++y) s.Plot(300, y, 2); },
+       {{296, 200, 8, 24}}},
+      {"direct page access, one pixel", [](DrawSurface& s, ShownPointer&) { s.mutable_page(0)[DrawSurface::Index(20, 40)] = 9; },
+       {{16, 40, 8, 8}}},
+      {"a palette entry shown in one tile", [](DrawSurface& s, ShownPointer&) { s.SetPaletteEntry(9, 0x3C); },
+       {{16, 40, 8, 8}}},
+      {"the pointer appears", [](DrawSurface&, ShownPointer& p) { p.x = 400; p.y = 160; }, {{400, 160, 8, 16}}},
+      {"the pointer moves by a tile", [](DrawSurface&, ShownPointer& p) { p.x = 408; }, {{400, 160, 16, 16}}},
+  };
+  DrawSurface s;
+  s.SetTextPosition(3, 5);
+  s.WriteText("AB");
+  ShownTiles shown;
+  ShownPointer pointer;  // not drawn at first
+  ASSERT_TRUE(shown.Update(s, pointer));
+  EXPECT_EQ(shown.TakeChanged(s), (std::vector<Rect>{{0, 0, 640, 350}}));
+  for (const Step& step : steps) {
+    if (std::string(step.what) == "the pointer appears") pointer.shape = &arrow;
+    step.change(s, pointer);
+    EXPECT_EQ(shown.Update(s, pointer), !step.sent.empty()) << step.what;
+    EXPECT_EQ(shown.TakeChanged(s), step.sent) << step.what;
+    std::vector<Rgb> want;
+    RenderShown(s, pointer.shape, pointer.x, pointer.y, want);
+    EXPECT_TRUE(shown.rgb() == want) << step.what;
+  }
+  shown.Invalidate();
+  EXPECT_EQ(shown.TakeChanged(s), (std::vector<Rect>{{0, 0, 640, 350}}));
 }
 
 TEST(ScaleNearest, ScreenshotRowsFollowTheSourceRows) {

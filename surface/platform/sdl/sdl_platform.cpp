@@ -23,6 +23,7 @@
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/platform/presentation.h"
+#include "surface/platform/quiet_polls.h"
 #include "surface/platform/work_folder.h"
 #include "surface/platform/sdl/screenshot.h"
 #include "surface/platform/tone_synth.h"
@@ -46,6 +47,9 @@ constexpr int kPollBurst = 4;
 constexpr auto kPollInterval = std::chrono::microseconds(1000);
 constexpr auto kIdlePollInterval = std::chrono::microseconds(4000);
 constexpr auto kIdleAfter = milliseconds(250);
+// When the program only waits (quiet_polls.h) the backend blocks in SDL_WaitEventTimeout;
+// even with nothing to wait for, the wait ends now and then (it costs nothing).
+constexpr auto kLongestWait = milliseconds(1000);
 // Longest sleep while waiting for tones, so the window stays responsive.
 constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
@@ -190,10 +194,12 @@ class SdlPlatform final : public Platform {
   void HandleFinger(const SDL_TouchFingerEvent& finger);
   Rect WindowBox() const;
 
+  // Blocks until an event or the next moment an answer can differ.
+  void WaitQuietly();
   // Presents when the shown picture has changed and a frame is due.
   void MaybePresent();
   // The pointer as it is drawn over the picture now.
-  ShownPicture::Pointer DrawnPointer() const;
+  ShownPointer DrawnPointer() const;
   void Present();
   void Compose(std::vector<Rgb>& out) const;
 
@@ -250,9 +256,10 @@ class SdlPlatform final : public Platform {
   Clock::time_point last_activity_{};  // last input event or tone output
   Clock::time_point last_present_{};
   Clock::duration frame_interval_{};
-  std::unique_ptr<ShownPicture> shown_ = std::make_unique<ShownPicture>();
-  std::vector<Rgb> shown_rgb_;  // the picture as last sent to the window
-  std::vector<Rgb> next_rgb_;
+  std::unique_ptr<ShownTiles> shown_ = std::make_unique<ShownTiles>();
+  std::vector<SDL_Rect> update_rects_;
+
+  QuietPolls quiet_;
 };
 
 SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
@@ -333,6 +340,8 @@ void SdlPlatform::OpenAudio() {
 // ---- Poll points ----
 
 void SdlPlatform::Poll() {
+  if (quiet_.quiet()) WaitQuietly();
+  quiet_.Polled();
   Clock::time_point now = Clock::now();
   const auto interval = now - last_activity_ > kIdleAfter ? kIdlePollInterval : kPollInterval;
   if (++burst_polls_ >= kPollBurst) {
@@ -345,18 +354,51 @@ void SdlPlatform::Poll() {
   }
   Pump();
   if (quit_) throw ProgramExit{0};
+  if (surface_ && shown_->Update(*surface_, DrawnPointer())) quiet_.Changed();
   MaybePresent();
+}
+
+void SdlPlatform::WaitQuietly() {
+  quiet_.Woke();
+  const Clock::time_point now = Clock::now();
+  Clock::time_point until = now + kLongestWait;
+  if (quiet_.clock_matters()) {
+    // The clock's next hundredth: its reading is the wall clock's milliseconds / 10.
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    const auto into = std::chrono::duration_cast<std::chrono::microseconds>(wall) % 10000;
+    until = std::min(until, now + std::chrono::microseconds(10000) - into);
+  }
+  const std::int64_t press_end = pointer_.NextChangeMicros();
+  if (press_end >= 0) {
+    const auto steady_now =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    until = std::min(until, now + std::chrono::microseconds(std::max<std::int64_t>(0, press_end - steady_now)));
+  }
+  if (title_restore_at_) until = std::min(until, *title_restore_at_);
+  if (until <= now) return;
+  // Whole milliseconds, rounded up, so that the wait never ends just before the moment.
+  const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>((wait + 999) / 1000)) == 1) {
+    HandleEvent(event);
+  }
+  last_poll_ = Clock::now();
+  burst_polls_ = 0;
 }
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  return pointer_.Sample(
+  const MouseSample sample = pointer_.Sample(
       std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+  quiet_.Mouse(sample, shown_->pending());
+  return sample;
 }
 
 std::string SdlPlatform::ReadKey() {
   Poll();
-  return keys_.Pop();
+  std::string key = keys_.Pop();
+  quiet_.Key(key.empty(), shown_->pending());
+  return key;
 }
 
 TimeOfDay SdlPlatform::ReadClock() {
@@ -368,7 +410,9 @@ TimeOfDay SdlPlatform::ReadClock() {
   const auto since_second = now - std::chrono::system_clock::from_time_t(seconds);
   const int hundredths = static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since_second).count() / 10);
-  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
+  const TimeOfDay t{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
+  quiet_.Clock(t, shown_->pending());
+  return t;
 }
 
 void SdlPlatform::PlayTones(std::span<const Tone> tones) {
@@ -459,6 +503,7 @@ void SdlPlatform::Pump() {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
   last_activity_ = Clock::now();
+  quiet_.Changed();
   switch (event.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -530,23 +575,17 @@ void SdlPlatform::HandleText(const char* utf8) {
 // ---- Presenting ----
 
 void SdlPlatform::Compose(std::vector<Rgb>& out) const {
-  const ShownPicture::Pointer pointer = DrawnPointer();
+  const ShownPointer pointer = DrawnPointer();
   RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, out);
 }
 
-ShownPicture::Pointer SdlPlatform::DrawnPointer() const {
-  return chromalo::DrawnPointer(pointer_, *surface_);
-}
+ShownPointer SdlPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
 
 void SdlPlatform::MaybePresent() {
   if (!surface_) return;
-  const Clock::time_point now = Clock::now();
-  if (now - last_present_ < frame_interval_) return;
-  if (!redraw_ && !shown_->Changed(*surface_, DrawnPointer())) {
-    shown_->Unchanged(*surface_);
-    return;
-  }
-  last_present_ = now;
+  if (redraw_) shown_->Invalidate();
+  if (!shown_->pending()) return;
+  if (Clock::now() - last_present_ < frame_interval_) return;
   Present();
 }
 
@@ -555,40 +594,56 @@ void SdlPlatform::Present() {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
   last_present_ = Clock::now();
-  Compose(next_rgb_);
-  shown_->Remember(*surface_, DrawnPointer());
+  shown_->Update(*surface_, DrawnPointer());
 
-  bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_ ||
-              shown_rgb_.size() != next_rgb_.size();
+  const bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_;
   redraw_ = false;
   if (full) {
     surface_w_ = target->w;
     surface_h_ = target->h;
     box_ = Letterbox(surface_w_, surface_h_);
     scaler_.Configure(kScreenWidth, kScreenHeight, box_.w, box_.h);
+    shown_->Invalidate();
   }
-  const Rect changed = full ? Rect{0, 0, kScreenWidth, kScreenHeight}
-                            : ChangedRect(shown_rgb_, next_rgb_, kScreenWidth, kScreenHeight);
-  std::swap(shown_rgb_, next_rgb_);
-  if (changed.w <= 0 || box_.w <= 0 || box_.h <= 0) return;
-  const Rect out = scaler_.Scale(shown_rgb_, changed, frame_);
-  if (out.w <= 0) return;
-
-  // Hand the scaled rectangle to the window surface, which converts it if its pixel
-  // format differs.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      frame_.data(), box_.w, box_.h, 32, box_.w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!source) return;
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_Rect from{out.x, out.y, out.w, out.h};
-  SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};
+  const std::vector<Rect> changed = shown_->TakeChanged(*surface_);
+  if (changed.empty() || box_.w <= 0 || box_.h <= 0) return;
   if (full) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  SDL_BlitSurface(source, &from, target, &to);
-  SDL_FreeSurface(source);
+
+  // Where the window's pixels are 32-bit RGB words, the picture is scaled straight
+  // into them; otherwise through a buffer that the window surface converts.
+  const bool direct = (target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                       target->format->format == SDL_PIXELFORMAT_ARGB8888) &&
+                      !SDL_MUSTLOCK(target);
+  SDL_Surface* source = nullptr;
+  if (!direct) {
+    frame_.resize(static_cast<std::size_t>(box_.w) * box_.h);
+    source = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), box_.w, box_.h, 32, box_.w * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  }
+  update_rects_.clear();
+  for (const Rect& rect : changed) {
+    Rect out;
+    if (direct) {
+      auto* pixels = static_cast<std::uint32_t*>(target->pixels) + box_.y * (target->pitch / 4) + box_.x;
+      out = scaler_.Scale(shown_->rgb(), rect, pixels, target->pitch / 4);
+    } else {
+      out = scaler_.Scale(shown_->rgb(), rect, frame_.data(), box_.w);
+    }
+    if (out.w <= 0) continue;
+    SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};
+    if (!direct) {
+      SDL_Rect from{out.x, out.y, out.w, out.h};
+      SDL_BlitSurface(source, &from, target, &to);
+    }
+    update_rects_.push_back(to);
+  }
+  if (source) SDL_FreeSurface(source);
   if (full) {
     SDL_UpdateWindowSurface(window_);
-  } else {
-    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  } else if (!update_rects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, update_rects_.data(), static_cast<int>(update_rects_.size()));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "surface/platform/presentation.h"
+#include "surface/platform/quiet_polls.h"
 #include "surface/platform/tone_synth.h"
 #include "surface/platform/web/web_keys.h"
 #include "surface/platform/web/web_store.h"
@@ -81,7 +82,10 @@ EM_JS(void, chromalo_js_init, (), {
   web.push = function(kind, value, e) {
     const r = canvas.getBoundingClientRect();
     web.input.push(kind, value, e ? e.clientX - r.left : 0, e ? e.clientY - r.top : 0, r.width, r.height);
+    if (web.wake) web.wake();
   };
+  // Set while the program waits for input or a moment (chromalo_js_wait).
+  web.wake = null;
   web.pushKey = function(code) { web.push(5, code, null); };
   // The mouse through pointer events, with its buttons; touch and pen as the left
   // button at the touch point, one finger at a time. Compatibility mouse events,
@@ -149,12 +153,27 @@ EM_JS(void, chromalo_js_init, (), {
   web.repaint();
 });
 
-// Puts 640 x 350 RGBA pixels on the canvas.
-EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba), {
+// Puts rectangles of RGBA pixels on the canvas: `rects` holds x, y, w, h for each,
+// and their pixels follow one another in `rgba`.
+EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba, const int* rects, int count), {
   const web = Module.chromaloWeb;
-  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 640 * 350 * 4);
-  web.source.getContext('2d', { alpha: false }).putImageData(new ImageData(pixels, 640, 350), 0, 0);
-  web.middleStale = true;
+  const source = web.source.getContext('2d', { alpha: false });
+  const middle = web.middle;
+  const kx = middle.width / 640, ky = middle.height / 350;
+  const mctx = web.middleStale ? null : middle.getContext('2d', { alpha: false });
+  let at = rgba;
+  for (let i = 0; i < count; ++i) {
+    const x = HEAP32[(rects >> 2) + 4 * i], y = HEAP32[(rects >> 2) + 4 * i + 1];
+    const w = HEAP32[(rects >> 2) + 4 * i + 2], h = HEAP32[(rects >> 2) + 4 * i + 3];
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4);
+    source.putImageData(new ImageData(pixels, w, h), x, y);
+    at += w * h * 4;
+    // The enlargement by whole pixels is brought up to date where it changed.
+    if (mctx) {
+      mctx.imageSmoothingEnabled = false;
+      mctx.drawImage(web.source, x, y, w, h, x * kx, y * ky, w * kx, h * ky);
+    }
+  }
   web.hasPicture = true;
   web.repaint();
 });
@@ -163,6 +182,35 @@ EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba), {
 EM_JS(void, chromalo_js_help, (const char* text), {
   const panel = document.getElementById('help-text');
   if (panel) panel.textContent = UTF8ToString(text);
+});
+
+// Returns once input comes in or `ms` milliseconds have passed; the page has the
+// processor meanwhile.
+EM_ASYNC_JS(void, chromalo_js_wait, (double ms), {
+  const web = Module.chromaloWeb;
+  // A page about to be left or hidden keeps its waiting change first (see chromalo_js_sleep).
+  if (performance.now() < (web.hurryUntil || 0) && Module.chromaloStore && Module.chromaloStore.keepWanted) return;
+  await new Promise(function(resolve) {
+    let timer = 0;
+    const done = function() {
+      clearTimeout(timer);
+      web.wake = null;
+      resolve();
+    };
+    timer = setTimeout(done, ms);
+    web.wake = done;
+  });
+});
+
+// Ends a chromalo_js_wait early (a key came in through the program's own handler).
+EM_JS(void, chromalo_js_wake, (), {
+  const web = Module.chromaloWeb;
+  if (web.wake) web.wake();
+});
+
+// Milliseconds until the clock's hundredths next change.
+EM_JS(double, chromalo_js_next_hundredth_ms, (), {
+  return 10 - Date.now() % 10;
 });
 
 // The canvas's place in the page and its size, in CSS pixels.
@@ -236,7 +284,8 @@ EM_JS(void, chromalo_js_ended, (int status, const char* error), {
 // page takes to load) or hidden (it may be discarded without a pagehide), the store
 // is asked to keep what waits, and the program runs without sleeping for a moment,
 // so that it gets there before a hidden page's slowed timers would let it.
-EM_JS(void, chromalo_js_sleep, (double ms), {
+// Listens for the page being left, hidden or closed (see chromalo_js_sleep).
+EM_JS(void, chromalo_js_listen_close, (), {
   const web = Module.chromaloWeb;
   if (!web.closeListened) {
     web.closeListened = true;
@@ -261,6 +310,10 @@ EM_JS(void, chromalo_js_sleep, (double ms), {
       if (e.persisted && web.closing) window.location.reload();
     });
   }
+});
+
+EM_JS(void, chromalo_js_sleep, (double ms), {
+  const web = Module.chromaloWeb;
   Asyncify.handleSleep(function(wakeUp) {
     if (performance.now() < web.hurryUntil && Module.chromaloStore.keepWanted) {
       wakeUp();  // at once, without handing the processor to the page
@@ -314,6 +367,8 @@ constexpr double kMaxRunMs = 16.0;
 // Longest sleep while tones play.
 constexpr double kToneSliceMs = 10.0;
 constexpr double kFrameIntervalMs = 1000.0 / 60.0;
+// Even with nothing to wait for, a wait ends now and then.
+constexpr double kLongestWaitMs = 1000.0;
 
 WebPlatform* Self(void* user_data) { return static_cast<WebPlatform*>(user_data); }
 
@@ -350,6 +405,7 @@ void SetPageHelp(const std::string& text) { chromalo_js_help(text.c_str()); }
 
 WebPlatform::WebPlatform() {
   chromalo_js_init();
+  chromalo_js_listen_close();
   Listen(this, true);
   listening_ = true;
   if (!WebKeepingOff()) work_ = OpenWebStore();
@@ -363,7 +419,10 @@ WebPlatform::~WebPlatform() {
 // ---- Poll points ----
 
 void WebPlatform::Poll() {
+  if (quiet_.quiet()) WaitQuietly();
+  quiet_.Polled();
   TakeInput();
+  if (surface_ && shown_->Update(*surface_, DrawnPointer())) quiet_.Changed();
   const double now = emscripten_get_now();
   next_poll_ += now - last_activity_ > kIdleAfterMs ? kIdlePollIntervalMs : kPollIntervalMs;
   if (next_poll_ < now - kMaxLagMs) next_poll_ = now;
@@ -375,18 +434,26 @@ void WebPlatform::Poll() {
 }
 
 void WebPlatform::Yield(double ms) {
-  if (surface_) {
-    const double now = emscripten_get_now();
-    if (now - last_present_ >= kFrameIntervalMs) {
-      if (shown_->Changed(*surface_, DrawnPointer())) {
-        Present();
-      } else {
-        shown_->Unchanged(*surface_);
-      }
-    }
-  }
+  if (surface_ && shown_->pending() && emscripten_get_now() - last_present_ >= kFrameIntervalMs) Present();
   chromalo_js_sleep(std::ceil(std::max(ms, 0.0)));
   last_yield_ = emscripten_get_now();
+  // The page is going: the program ends as when a window is closed.
+  if (chromalo_js_closing()) throw ProgramExit{0};
+}
+
+void WebPlatform::WaitQuietly() {
+  quiet_.Woke();
+  double wait = kLongestWaitMs;
+  if (quiet_.clock_matters()) {
+    wait = std::min(wait, chromalo_js_next_hundredth_ms());
+  }
+  const double now = emscripten_get_now();
+  if (const std::int64_t press_end = pointer_.NextChangeMicros(); press_end >= 0) {
+    wait = std::min(wait, std::max(0.0, press_end / 1000.0 - now));
+  }
+  if (wait <= 0) return;
+  chromalo_js_wait(wait);
+  next_poll_ = last_yield_ = emscripten_get_now();
   // The page is going: the program ends as when a window is closed.
   if (chromalo_js_closing()) throw ProgramExit{0};
 }
@@ -394,19 +461,25 @@ void WebPlatform::Yield(double ms) {
 MouseSample WebPlatform::ReadMouse() {
   Poll();
   TakeInput();  // what came in while the page had the processor
-  return pointer_.Sample(static_cast<std::int64_t>(emscripten_get_now() * 1000.0));
+  const MouseSample sample = pointer_.Sample(static_cast<std::int64_t>(emscripten_get_now() * 1000.0));
+  quiet_.Mouse(sample, shown_->pending());
+  return sample;
 }
 
 std::string WebPlatform::ReadKey() {
   Poll();
-  return keys_.Pop();
+  std::string key = keys_.Pop();
+  quiet_.Key(key.empty(), shown_->pending());
+  return key;
 }
 
 TimeOfDay WebPlatform::ReadClock() {
   Poll();
   int t[4] = {};
   chromalo_js_clock(t);
-  return TimeOfDay{t[0], t[1], t[2], std::clamp(t[3], 0, 99)};
+  const TimeOfDay clock{t[0], t[1], t[2], std::clamp(t[3], 0, 99)};
+  quiet_.Clock(clock, shown_->pending());
+  return clock;
 }
 
 void WebPlatform::PlayTones(std::span<const Tone> tones) {
@@ -470,11 +543,14 @@ void WebPlatform::TakeInput() {
       }
     }
     last_activity_ = emscripten_get_now();
+    quiet_.Changed();
   }
 }
 
 bool WebPlatform::OnKey(const std::string& text) {
   last_activity_ = emscripten_get_now();
+  quiet_.Changed();
+  chromalo_js_wake();
   if (text.empty()) return false;
   keys_.Push(text);
   return true;
@@ -482,23 +558,22 @@ bool WebPlatform::OnKey(const std::string& text) {
 
 // ---- Presenting ----
 
-ShownPicture::Pointer WebPlatform::DrawnPointer() const {
-  return chromalo::DrawnPointer(pointer_, *surface_);
-}
+ShownPointer WebPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
 
 void WebPlatform::Present() {
-  const ShownPicture::Pointer pointer = DrawnPointer();
-  RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, rgb_);
-  rgba_.resize(rgb_.size() * 4);
-  for (std::size_t i = 0; i < rgb_.size(); ++i) {
-    rgba_[4 * i] = rgb_[i].r;
-    rgba_[4 * i + 1] = rgb_[i].g;
-    rgba_[4 * i + 2] = rgb_[i].b;
-    rgba_[4 * i + 3] = 255;
+  shown_->Update(*surface_, DrawnPointer());
+  const std::vector<Rect> changed = shown_->TakeChanged(*surface_);
+  const std::vector<Rgb>& rgb = shown_->rgb();
+  rgba_.clear();
+  rects_.clear();
+  for (const Rect& r : changed) {
+    rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const Rgb* row = &rgb[static_cast<std::size_t>(y) * kScreenWidth + r.x];
+      for (int x = 0; x < r.w; ++x) rgba_.insert(rgba_.end(), {row[x].r, row[x].g, row[x].b, 255});
+    }
   }
-  chromalo_js_present(rgba_.data());
-
-  shown_->Remember(*surface_, pointer);
+  if (!changed.empty()) chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
   last_present_ = last_activity_ = emscripten_get_now();
 }
 
@@ -506,11 +581,17 @@ void WebPlatform::Present() {
 
 void WebPlatform::Finish() {
   // The closing screen stays in the canvas; the page itself keeps it standing.
-  if (surface_) Present();
+  if (surface_) {
+    shown_->Invalidate();
+    Present();
+  }
 }
 
 void WebPlatform::End(int status, const std::string& error) {
-  if (surface_ && !error.empty()) Present();
+  if (surface_ && !error.empty()) {
+    shown_->Invalidate();
+    Present();
+  }
   if (listening_) Listen(this, false);
   listening_ = false;
   chromalo_js_ended(status, error.c_str());

@@ -15,6 +15,7 @@
 #include "surface/draw_surface.h"
 #include "surface/platform/key_buffer.h"
 #include "surface/platform/presentation.h"
+#include "surface/platform/quiet_polls.h"
 #include "surface/platform/web/web_store.h"
 #include "surface/platform.h"
 
@@ -71,8 +72,11 @@ class WebPlatform final : public Platform {
   // Hands the processor to the browser for about `ms` milliseconds, presenting first.
   void Yield(double ms);
 
+  // Hands the processor to the page until input comes or an answer can differ.
+  void WaitQuietly();
   // The pointer as it is drawn over the picture now.
-  ShownPicture::Pointer DrawnPointer() const;
+  ShownPointer DrawnPointer() const;
+  // Sends what changed on screen to the canvas.
   void Present();
 
   const DrawSurface* surface_ = nullptr;
@@ -86,9 +90,11 @@ class WebPlatform final : public Platform {
   double last_present_ = -1e9;
 
   std::unique_ptr<WebStore> work_;
-  std::unique_ptr<ShownPicture> shown_ = std::make_unique<ShownPicture>();
-  std::vector<Rgb> rgb_;
+  std::unique_ptr<ShownTiles> shown_ = std::make_unique<ShownTiles>();
   std::vector<std::uint8_t> rgba_;
+  std::vector<int> rects_;
+
+  QuietPolls quiet_;
 };
 
 }  // namespace chromalo

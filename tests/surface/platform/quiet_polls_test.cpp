@@ -1,0 +1,68 @@
+// When a window backend may block: only after a run of repeated answers with nothing
+// changing on screen, and waking at the clock's next hundredth only while the program
+// reads the clock.
+#include "surface/platform/quiet_polls.h"
+
+#include <gtest/gtest.h>
+
+namespace chromalo {
+namespace {
+
+// One pass of a loop that reads the mouse and the clock, as the main loops do.
+void Pass(QuietPolls& q, const MouseSample& m, const TimeOfDay& t, bool pending = false) {
+  q.Polled();
+  q.Mouse(m, pending);
+  q.Polled();
+  q.Clock(t, pending);
+}
+
+TEST(QuietPolls, QuietOnlyAfterARunOfRepeatedAnswers) {
+  const MouseSample m{10, 20, 0};
+  const TimeOfDay t{10, 0, 0, 5};
+  QuietPolls q;
+  for (int i = 0; i < QuietPolls::kQuietPolls / 2; ++i) Pass(q, m, t);
+  EXPECT_FALSE(q.quiet()) << "the first answers are new";
+  for (int i = 0; i < QuietPolls::kQuietPolls / 2; ++i) Pass(q, m, t);
+  EXPECT_TRUE(q.quiet());
+  EXPECT_TRUE(q.clock_matters());
+
+  struct Break {
+    const char* what;
+    void (*act)(QuietPolls&);
+  };
+  const Break breaks[] = {
+      {"the pointer moved", [](QuietPolls& q) { q.Polled(); q.Mouse({11, 20, 0}, false); }},
+      {"a button went down", [](QuietPolls& q) { q.Polled(); q.Mouse({10, 20, 1}, false); }},
+      {"a key came", [](QuietPolls& q) { q.Polled(); q.Key(false, false); }},
+      {"the hundredth changed", [](QuietPolls& q) { q.Polled(); q.Clock({10, 0, 0, 6}, false); }},
+      {"the screen changed", [](QuietPolls& q) { q.Changed(); q.Polled(); q.Key(true, false); }},
+      {"a change waits to be shown", [](QuietPolls& q) { q.Polled(); q.Key(true, true); }},
+  };
+  for (const Break& b : breaks) {
+    QuietPolls fresh;
+    for (int i = 0; i < QuietPolls::kQuietPolls; ++i) Pass(fresh, m, t);
+    ASSERT_TRUE(fresh.quiet());
+    b.act(fresh);
+    EXPECT_FALSE(fresh.quiet()) << b.what;
+  }
+
+  q.Woke();
+  EXPECT_FALSE(q.quiet()) << "after a wait the polls are watched afresh";
+}
+
+TEST(QuietPolls, TheClockMattersOnlyWhileTheProgramReadsIt) {
+  QuietPolls q;
+  EXPECT_FALSE(q.clock_matters());
+  q.Polled();
+  q.Clock({10, 0, 0, 0}, false);
+  EXPECT_TRUE(q.clock_matters());
+  for (int i = 0; i < QuietPolls::kClockReadWindow; ++i) {
+    q.Polled();
+    q.Key(true, false);
+  }
+  EXPECT_FALSE(q.clock_matters()) << "a loop that reads only keys waits for input alone";
+  EXPECT_TRUE(q.quiet());
+}
+
+}  // namespace
+}  // namespace chromalo
