@@ -1,54 +1,227 @@
 #!/usr/bin/env bash
-# Measures how much of one core chromalo uses while it waits in its loops: runs it in
-# a virtual X server, lets it settle, then reads its CPU time from /proc over a few
-# seconds and prints the percentage. With MAX_PERCENT given, fails above it.
-# Usage: scripts/idle_cpu.sh [PATH/TO/chromalo] [MAX_PERCENT] [SETTLE_S] [MEASURE_S]
-# IDLE_KEYS="space" (xdotool key names) are typed into the window after 6 s, to
-# measure a loop further on than the title's wait for a key; then IDLE_CLICKS="344,85"
-# (surface pixels) are clicked one by one, e.g. a thumbnail for the colouring loop:
-#   IDLE_KEYS=space scripts/idle_cpu.sh                       # the chooser loop
-#   IDLE_KEYS=space IDLE_CLICKS=344,85 scripts/idle_cpu.sh    # the colouring loop
+# Measures how much of one core chromalo uses while it waits: at the title's prompt,
+# in the chooser, in the colouring loop, in Arrow Draw's wait for its first key and
+# in the screen saver, each in a virtual X server beside a minimal SDL2 program that
+# waits in SDL_WaitEventTimeout (built here), both measured over the same seconds;
+# then the browser version waiting in the chooser in headless Chromium, beside the
+# same browser showing an empty page. It also counts the title's letter-cycle passes
+# and the saver's sparkles per second from the window's pixels, which show whether
+# the program still runs at its own pace.
+#
+# Usage: scripts/idle_cpu.sh [PATH/TO/chromalo] [SECONDS]     (defaults build/chromalo, 20)
+#   IDLE_STATES="title chooser colouring arrow saver rates browser" picks what to run.
+#   IDLE_SITE=DIR           the browser build's site (default build/web/build/site,
+#                           which the browser test builds); the browser part is skipped
+#                           without it, node, playwright-core or chromium.
+#   IDLE_MAX=PERCENT        fail when a window state other than the saver uses more;
+#   IDLE_SAVER_MAX=PERCENT  the same for the saver.
 set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CHROMALO=${1:-$ROOT/build/chromalo}
-MAX=${2:-}
-SETTLE=${3:-5}
-MEASURE=${4:-5}
+MEASURE=${2:-20}
+STATES=${IDLE_STATES:-title chooser colouring arrow saver rates browser}
+SITE=${IDLE_SITE:-$ROOT/build/web/build/site}
+MAX=${IDLE_MAX:-}
+SAVER_MAX=${IDLE_SAVER_MAX:-}
 . "$ROOT/tests/desktop/desktop_lib.sh"
-require_tools Xvfb
+require_tools Xvfb xdotool import cc sdl2-config python3
 
 [ -x "$CHROMALO" ] || { echo "no program at $CHROMALO"; exit 2; }
-start_xvfb
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-"$CHROMALO" >"$DESKTOP_TMP/out" 2>&1 &
-PID=$!
-cleanup_pid "$PID"
-if [ -n "${IDLE_KEYS:-}${IDLE_CLICKS:-}" ]; then
-  require_tools xdotool
-  WIN=$(wait_for_window) || exit 2
-  sleep 6
-  xdotool windowfocus "$WIN" 2>/dev/null
-  [ -n "${IDLE_KEYS:-}" ] && xdotool key --delay 100 $IDLE_KEYS
-  sleep 2
-  for point in ${IDLE_CLICKS:-}; do
-    # The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
-    xdotool mousemove --window "$WIN" $((${point%,*} * 2)) $((${point#*,} * 960 / 350)) click 1
-    sleep 1
-  done
-fi
-sleep "$SETTLE"
-kill -0 "$PID" 2>/dev/null || { echo "chromalo ended early:"; cat "$DESKTOP_TMP/out"; exit 2; }
+CHROMALO=$(cd "$(dirname "$CHROMALO")" && pwd)/$(basename "$CHROMALO")
+fail() { echo "FAIL: $*"; exit 1; }
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Fields 14 and 15 of /proc/PID/stat: user and system time of all threads, in ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$PID/stat"; }
+# The minimal waiting program.
+cat >"$DESKTOP_TMP/waiter.c" <<'EOF'
+#include <SDL.h>
+int main(int argc, char** argv) {
+  (void)argc; (void)argv;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* w = SDL_CreateWindow("waiter", 0, 0, 320, 240, SDL_WINDOW_SHOWN);
+  if (!w) return 1;
+  SDL_Event e;
+  for (;;) {
+    if (SDL_WaitEventTimeout(&e, 1000) == 1 && e.type == SDL_QUIT) break;
+  }
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
+EOF
+# shellcheck disable=SC2046
+cc -O2 -o "$DESKTOP_TMP/waiter" "$DESKTOP_TMP/waiter.c" $(sdl2-config --cflags --libs) || fail "cannot build the waiting program"
+
+start_xvfb
 TICKS_PER_S=$(getconf CLK_TCK)
-t0=$(date +%s.%N); c0=$(cpu_ticks)
-sleep "$MEASURE"
-t1=$(date +%s.%N); c1=$(cpu_ticks)
-PERCENT=$(awk -v c="$((c1 - c0))" -v hz="$TICKS_PER_S" -v t0="$t0" -v t1="$t1" \
-  'BEGIN { printf "%.1f", 100 * c / hz / (t1 - t0) }')
-echo "idle CPU: $PERCENT% of one core over ${MEASURE} s"
-if [ -n "$MAX" ] && awk -v p="$PERCENT" -v m="$MAX" 'BEGIN { exit !(p > m) }'; then
-  echo "FAIL: above $MAX%"
-  exit 1
-fi
+# Fields 14 and 15 of /proc/PID/stat: user and system time of all threads, in ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+percent() { awk -v c="$1" -v hz="$TICKS_PER_S" -v t="$2" 'BEGIN { printf "%.2f", 100 * c / hz / t }'; }
+above() { [ -n "$2" ] && awk -v p="$1" -v m="$2" 'BEGIN { exit !(p > m) }'; }
+failures=0
+
+# Clicks surface pixel (x, y) of the 1280 x 960 window.
+click_at() {
+  xdotool mousemove --window "$WIN" $(( $1 * 2 + 1 )) $(( ($2 * 2 + 1) * 960 / 700 )) click 1
+}
+
+# Captures the window as it shows now: 1280 x 960 RGB bytes into the file.
+capture() { import -window "$WIN" -depth 8 rgb:"$1" 2>/dev/null; }
+
+stop_chromalo() {
+  kill "$PID" 2>/dev/null
+  wait "$PID" 2>/dev/null
+}
+
+# Starts chromalo and brings it to the state; the window is WIN.
+bring_to() {
+  start_chromalo "$CHROMALO"
+  xdotool windowfocus "$WIN" 2>/dev/null
+  # The title has reached its prompt when the prompt's row shows colour 11.
+  local end=$((SECONDS + DEADLINE))
+  until capture "$DESKTOP_TMP/shot.rgb" && python3 - "$DESKTOP_TMP/shot.rgb" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+y = (2 * 316 + 1) * 960 // 700
+row = data[y * 1280 * 3:(y + 1) * 1280 * 3]
+sys.exit(0 if bytes([0x55, 0xFF, 0xFF]) in bytes(row) else 1)
+EOF
+  do
+    [ "$SECONDS" -lt "$end" ] || fail "the title's prompt never showed"
+    sleep 0.3
+  done
+  case $1 in
+    title) ;;
+    chooser) xdotool key space; sleep 3 ;;
+    colouring) xdotool key space; sleep 3; click_at 344 85; sleep 2 ;;
+    arrow) xdotool key space; sleep 3; click_at 430 240; sleep 2 ;;
+    saver)
+      xdotool key space; sleep 3; click_at 344 85; sleep 2
+      click_at 12 12; sleep 1 ;;
+  esac
+}
+
+measure_state() {
+  local state=$1 limit=$2
+  bring_to "$state"
+  "$DESKTOP_TMP/waiter" &
+  local waiter=$!
+  cleanup_pid "$waiter"
+  sleep 2
+  local t0 c0 w0 t1 c1 w1
+  t0=$(date +%s.%N); c0=$(cpu_ticks "$PID"); w0=$(cpu_ticks "$waiter")
+  sleep "$MEASURE"
+  t1=$(date +%s.%N); c1=$(cpu_ticks "$PID"); w1=$(cpu_ticks "$waiter")
+  kill -0 "$PID" 2>/dev/null || fail "chromalo ended early in $state: $(cat "$DESKTOP_TMP/err")"
+  local seconds p w
+  seconds=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }')
+  p=$(percent $((c1 - c0)) "$seconds")
+  w=$(percent $((w1 - w0)) "$seconds")
+  printf '%-10s chromalo %6s %%   minimal SDL2 waiter %6s %%   (of one core, over %.1f s)\n' "$state" "$p" "$w" "$seconds"
+  if above "$p" "$limit"; then
+    echo "FAIL: $state above $limit %"
+    failures=$((failures + 1))
+  fi
+  kill "$waiter" 2>/dev/null
+  wait "$waiter" 2>/dev/null
+  stop_chromalo
+}
+
+# The title's letter cycle: each pass moves every letter's colour on by 9 of 13, so
+# the colour of Q between two captures less than 13 passes apart gives their number.
+letter_rate() {
+  bring_to title
+  python3 - "$WIN" "$MEASURE" <<'EOF'
+import subprocess, sys, time
+win, seconds = sys.argv[1], float(sys.argv[2])
+def rgb(v):
+    return ((v >> 2 & 1) * 0xAA + (v >> 5 & 1) * 0x55, (v >> 1 & 1) * 0xAA + (v >> 4 & 1) * 0x55,
+            (v & 1) * 0xAA + (v >> 3 & 1) * 0x55)
+palette = [0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F]
+colour = {rgb(v): n for n, v in enumerate(palette)}
+def q_colour():
+    # The Q at row 6, column 31: surface x 240..247, y 40..47; count its lit pixels.
+    out = subprocess.run(['import', '-window', win, '-crop', '16x22+480+110', '-depth', '8', 'rgb:-'],
+                         capture_output=True).stdout
+    counts = {}
+    for i in range(0, len(out) - 2, 3):
+        c = colour.get(tuple(out[i:i + 3]))
+        if c: counts[c] = counts.get(c, 0) + 1
+    return max(counts, key=counts.get) if counts else None
+samples = []
+end = time.time() + seconds
+while time.time() < end:
+    t = time.time()
+    c = q_colour()
+    samples.append(((t + time.time()) / 2, c))
+samples = [s for s in samples if s[1] is not None]
+passes = 0
+for (t0, a), (t1, b) in zip(samples, samples[1:]):
+    passes += ((b - a) * 3) % 13  # 9 * 3 = 1 (mod 13)
+span = samples[-1][0] - samples[0][0]
+gaps = max(t1 - t0 for (t0, _), (t1, _) in zip(samples, samples[1:]))
+print(f"title letter cycle: {passes / span:.1f} passes a second "
+      f"({len(samples)} captures over {span:.1f} s, longest gap {gaps * 1000:.0f} ms)")
+EOF
+  stop_chromalo
+}
+
+# The saver's sparkles: lit pixels of the screen, counted twice within one sparkle
+# phase of the first turn (begun early enough in a minute to last its 7 s).
+sparkle_rate() {
+  bring_to colouring
+  while [ "$((10#$(date +%S)))" -lt 2 ] || [ "$((10#$(date +%S)))" -gt 38 ]; do sleep 0.5; done
+  click_at 12 12
+  sleep 1
+  local ta tb
+  ta=$(date +%s.%N); capture "$DESKTOP_TMP/a.rgb"
+  sleep 4
+  tb=$(date +%s.%N); capture "$DESKTOP_TMP/b.rgb"
+  python3 - "$DESKTOP_TMP/a.rgb" "$DESKTOP_TMP/b.rgb" "$ta" "$tb" <<'EOF'
+import sys
+def lit(path):
+    data = open(path, 'rb').read()
+    n = 0
+    for y in range(350):
+        wy = (2 * y + 1) * 960 // 700
+        row = data[wy * 1280 * 3:(wy + 1) * 1280 * 3]
+        for x in range(640):
+            i = (2 * x + 1) * 3
+            if row[i] or row[i + 1] or row[i + 2]: n += 1
+    return n
+a, b = lit(sys.argv[1]), lit(sys.argv[2])
+span = float(sys.argv[4]) - float(sys.argv[3])
+# A sparkle lights 9 pixels; on average 6.84 of them fall on the screen (y up to 459).
+print(f"saver: {(b - a) / span:.0f} pixels lit a second, about {(b - a) / span / 6.84:.0f} sparkles a second "
+      f"(lit {a} then {b} over {span:.1f} s)")
+EOF
+  stop_chromalo
+}
+
+browser_idle() {
+  local modules=$ROOT/build/web/node/node_modules
+  if [ ! -f "$SITE/chromalo.wasm" ] || [ ! -d "$modules/playwright-core" ] || ! command -v node >/dev/null ||
+     ! { command -v chromium >/dev/null || command -v chromium-browser >/dev/null; }; then
+    echo "browser: skipped (needs $SITE, $modules/playwright-core, node and chromium; the browser test makes the first two)"
+    return
+  fi
+  local line
+  line=$(NODE_PATH="$modules" node "$ROOT/scripts/idle_cpu_browser.js" "$SITE" "$MEASURE") || fail "browser: $line"
+  echo "$line"
+  local p=${line#*page }
+  p=${p%% *}
+  if above "$p" "$MAX"; then
+    echo "FAIL: the browser's chooser above $MAX %"
+    failures=$((failures + 1))
+  fi
+}
+
+for state in $STATES; do
+  case $state in
+    title | chooser | colouring | arrow) measure_state "$state" "$MAX" ;;
+    saver) measure_state saver "$SAVER_MAX" ;;
+    rates) letter_rate; sparkle_rate ;;
+    browser) browser_idle ;;
+    *) fail "no state $state" ;;
+  esac
+done
+[ "$failures" -eq 0 ]

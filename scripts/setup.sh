@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for a purpose:
 #   play  what building and playing the program need (scripts/start.sh)
-#   test  that, and the test, sanitizer, fuzzing, validation and browser tools
+#   test  that, and the test, sanitizer, fuzzing, validation and browser tools and
+#         those of the measuring scripts (idle_cpu.sh, click_latency.sh)
 #         (scripts/test.sh)
 # Prints one line per step. When another package installation holds the package
 # lock (automatic updates on a fresh desktop), waits for it up to 10 minutes.
@@ -12,7 +13,7 @@ say() { echo "setup: $*"; }
 
 purpose=${1:-}
 play=(cmake ninja-build g++ pkg-config libpng-dev libsdl2-dev)
-test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool xauth
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
             clang libclang-rt-14-dev desktop-file-utils appstream
             emscripten node-acorn chromium)
 case "$purpose" in

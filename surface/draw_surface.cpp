@@ -170,7 +170,8 @@ void DrawSurface::PutGlyph(std::uint8_t ch) {
       for (int gx = 0; gx < 8; ++gx) line[gx] = (glyph[gy] & (0x80 >> gx)) ? fg : 0;
     }
     static_assert(kTileSize == 8, "a text cell is one tile");
-    tiles_[TileOf(col * 8, row * 8)] = generation_ + 1;
+    Touch(col * 8, row * 8);
+    return;
   }
   ++generation_;
 }

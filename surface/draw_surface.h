@@ -102,13 +102,13 @@ class DrawSurface {
   void Plot(int x, int y, int colour) {
     if (viewport_.Contains(x, y)) {
       pages_[0][Index(x, y)] = ClampColour(colour);
-      tiles_[TileOf(x, y)] = ++generation_;
+      Touch(x, y);
     }
   }
   // Sets a pixel of page 0 without clipping to the viewport (the caller has checked it).
   void PutPixel(int x, int y, std::uint8_t colour) {
     pages_[0][Index(x, y)] = colour;
-    tiles_[TileOf(x, y)] = ++generation_;
+    Touch(x, y);
   }
   const Page& page(int n) const { return pages_[n]; }
   // Direct access: a write to page 0 through it may touch any pixel.
@@ -153,6 +153,8 @@ class DrawSurface {
   static constexpr int kTileRows = (kScreenHeight + kTileSize - 1) / kTileSize;
   static int TileOf(int x, int y) { return y / kTileSize * kTileColumns + x / kTileSize; }
   std::uint64_t tile_generation(int tile) const { return tiles_[tile]; }
+  // The latest of the generations of a row of tiles.
+  std::uint64_t tile_row_generation(int row) const { return tile_rows_[row]; }
   std::uint64_t whole_generation() const { return whole_generation_; }
 
   // Shared drawing state.
@@ -187,6 +189,13 @@ class DrawSurface {
   std::uint64_t generation_ = 0;
   std::uint64_t whole_generation_ = 0;
   std::array<std::uint64_t, kTileColumns * kTileRows> tiles_{};
+  std::array<std::uint64_t, kTileRows> tile_rows_{};
+  // Marks the tile of a pixel of page 0 as possibly changed.
+  void Touch(int x, int y) {
+    ++generation_;
+    tiles_[TileOf(x, y)] = generation_;
+    tile_rows_[y / kTileSize] = generation_;
+  }
   // Marks the whole of page 0 as possibly changed.
   void TouchWhole() { whole_generation_ = ++generation_; }
 };

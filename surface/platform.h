@@ -11,6 +11,8 @@
 // also notice when the polls keep giving the program the answers it already had and
 // nothing changes on screen, and then block until input comes or an answer can
 // differ (platform/quiet_polls.h); the program sees no difference but fewer repeats.
+// A wait on the clock may tell the platform when its readings can next end it
+// (ClockWaitUntil); the backends need no other hint.
 #pragma once
 
 #include <array>
@@ -111,6 +113,13 @@ class Platform {
   virtual void PlayTones(std::span<const Tone> tones) = 0;
 
   // Not poll points.
+  // Said by a wait on the clock before each reading: no reading of the clock before
+  // the time of day `day_hundredths` (hundredths since midnight) ends the wait. A
+  // window backend that sees the program only waiting sleeps until then or until
+  // input comes, rather than wake at every hundredth; the hint lasts until an answer
+  // or the screen changes. The headless backend ignores it: its virtual clock moves
+  // on at every poll point as always.
+  virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
   virtual void FlushKeys() = 0;
   // While the set is not empty, a key of the set arriving goes past the key buffer

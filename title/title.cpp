@@ -52,6 +52,7 @@ constexpr char kFullBlock = static_cast<char>(219);
 // day, wrapping at midnight). Reads no keys, so typed keys stay in the buffer.
 void HoldUntil(Platform& platform, int start, int hundredths) {
   for (;;) {
+    platform.ClockWaitUntil((start + hundredths) % kHundredthsPerDay);
     const int now = DayHundredths(platform.ReadClock());
     const int passed = HundredthsFrom(start, now);
     if (passed >= hundredths) return;

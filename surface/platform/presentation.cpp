@@ -118,20 +118,16 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
 
 Rect SharpScaler::OutputRect(const Rect& r) const {
   if (r.w <= 0 || r.h <= 0 || out_w_ == 0 || out_h_ == 0) return {};
-  // An output pixel shows the source pixels from its tap index to the next one.
+  // An output pixel shows the source pixels from its tap index to the next one (when
+  // it mixes two); both ends grow with the output index, so the output pixels that
+  // show any of first..last form one run, found by bisection.
   auto span = [](const std::vector<Tap>& taps, int first, int last, int& lo, int& hi) {
-    lo = -1;
-    hi = -1;
-    for (int i = 0; i < static_cast<int>(taps.size()); ++i) {
-      const int a = taps[i].index;
-      const int b = taps[i].weight < 256 ? a + 1 : a;
-      if (b >= first && a <= last) {
-        if (lo < 0) lo = i;
-        hi = i;
-      } else if (lo >= 0) {
-        break;
-      }
-    }
+    const auto shown_last = [](const Tap& t) { return t.weight < 256 ? t.index + 1 : t.index; };
+    const auto begin = std::partition_point(taps.begin(), taps.end(),
+                                            [&](const Tap& t) { return shown_last(t) < first; });
+    const auto end = std::partition_point(begin, taps.end(), [&](const Tap& t) { return t.index <= last; });
+    lo = begin == end ? -1 : static_cast<int>(begin - taps.begin());
+    hi = begin == end ? -1 : static_cast<int>(end - taps.begin()) - 1;
   };
   int x0, x1, y0, y1;
   span(columns_, r.x, r.x + r.w - 1, x0, x1);
@@ -149,12 +145,18 @@ inline std::uint32_t Mix(const Rgb& a, const Rgb& b, int wa) {
          static_cast<std::uint32_t>((a.b * wa + b.b * wb) >> 8);
 }
 
+inline std::uint32_t Word(const Rgb& a) {
+  return 0xFF000000u | (static_cast<std::uint32_t>(a.r) << 16) | (static_cast<std::uint32_t>(a.g) << 8) | a.b;
+}
+
 inline std::uint32_t MixWords(std::uint32_t a, std::uint32_t b, int wa) {
-  const int wb = 256 - wa;
-  const std::uint32_t r = (((a >> 16) & 255) * wa + ((b >> 16) & 255) * wb) >> 8;
-  const std::uint32_t g = (((a >> 8) & 255) * wa + ((b >> 8) & 255) * wb) >> 8;
-  const std::uint32_t bl = ((a & 255) * wa + (b & 255) * wb) >> 8;
-  return 0xFF000000u | (r << 16) | (g << 8) | bl;
+  // Red and blue side by side in one word: each product stays below 2^16, so the
+  // lanes never meet, and each channel comes out as (a * wa + b * wb) >> 8.
+  const std::uint32_t wb = 256 - static_cast<std::uint32_t>(wa);
+  const std::uint32_t w = static_cast<std::uint32_t>(wa);
+  const std::uint32_t rb = (((a & 0xFF00FFu) * w + (b & 0xFF00FFu) * wb) >> 8) & 0xFF00FFu;
+  const std::uint32_t g = ((((a >> 8) & 255u) * w + ((b >> 8) & 255u) * wb) >> 8) & 255u;
+  return 0xFF000000u | rb | (g << 8);
 }
 
 }  // namespace
@@ -176,7 +178,7 @@ Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::
     const Rgb* s = &src[static_cast<std::size_t>(row) * src_w_];
     for (int x = 0; x < o.w; ++x) {
       const Tap& t = columns_[o.x + x];
-      line[x] = t.weight == 256 ? Mix(s[t.index], s[t.index], 256) : Mix(s[t.index], s[t.index + 1], t.weight);
+      line[x] = t.weight == 256 ? Word(s[t.index]) : Mix(s[t.index], s[t.index + 1], t.weight);
     }
   };
   auto row_line = [&](int row) -> const std::vector<std::uint32_t>& {
@@ -219,6 +221,7 @@ ShownTiles::ShownTiles()
       next_(std::make_unique<Page>()),
       candidate_(kTiles, 0),
       dirty_(kTiles, 0),
+      colours_(kTiles, 0),
       rgb_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
 
 namespace {
@@ -238,6 +241,16 @@ void ShownTiles::CopyTile(const Page& from, Page& to, int tile) const {
   for (int y = r.y; y < r.y + r.h; ++y) {
     std::memcpy(&to[DrawSurface::Index(r.x, y)], &from[DrawSurface::Index(r.x, y)], r.w);
   }
+}
+
+std::uint16_t ShownTiles::ColoursOf(const Page& page, int tile) const {
+  const Rect r = TileRect(tile);
+  std::uint16_t colours = 0;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
+    for (int x = 0; x < r.w; ++x) colours |= static_cast<std::uint16_t>(1u << (row[x] & 15));
+  }
+  return colours;
 }
 
 bool ShownTiles::TileDiffers(const Page& a, const Page& b, int tile) const {
@@ -291,8 +304,11 @@ bool ShownTiles::Update(const DrawSurface& surface, const ShownPointer& pointer)
   } else if (surface.whole_generation() > seen) {
     std::fill(candidate_.begin(), candidate_.end(), 1);
   } else {
-    for (int i = 0; i < kTiles; ++i) {
-      if (surface.tile_generation(i) > seen) candidate_[i] = 1;
+    for (int row = 0; row < DrawSurface::kTileRows; ++row) {
+      if (surface.tile_row_generation(row) <= seen) continue;
+      for (int i = row * DrawSurface::kTileColumns; i < (row + 1) * DrawSurface::kTileColumns; ++i) {
+        if (surface.tile_generation(i) > seen) candidate_[i] = 1;
+      }
     }
   }
   if (pointer_changed && pointer_drawn_) {
@@ -313,6 +329,7 @@ bool ShownTiles::Update(const DrawSurface& surface, const ShownPointer& pointer)
     candidate_[i] = 0;
     if (all_ || TileDiffers(*next_, *composed_, i)) {
       CopyTile(*next_, *composed_, i);
+      colours_[i] = ColoursOf(*composed_, i);
       dirty_[i] = 1;
       changed = true;
     }
@@ -346,18 +363,7 @@ std::vector<Rect> ShownTiles::TakeChanged(const DrawSurface& surface) {
   palette_ = surface.palette();
   const Page& page = *composed_;
   for (int i = 0; i < kTiles; ++i) {
-    if (all_) dirty_[i] = 1;
-    if (dirty_[i] || !recoloured) continue;
-    const Rect r = TileRect(i);
-    for (int y = r.y; y < r.y + r.h && !dirty_[i]; ++y) {
-      const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
-      for (int x = 0; x < r.w; ++x) {
-        if ((recoloured >> (row[x] & 15)) & 1) {
-          dirty_[i] = 1;
-          break;
-        }
-      }
-    }
+    if (all_ || (colours_[i] & recoloured)) dirty_[i] = 1;
   }
   all_ = false;
   for (int i = 0; i < kTiles; ++i) {

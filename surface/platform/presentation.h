@@ -116,6 +116,8 @@ class ShownTiles {
   static constexpr int kTiles = DrawSurface::kTileColumns * DrawSurface::kTileRows;
   void CopyTile(const Page& from, Page& to, int tile) const;
   bool TileDiffers(const Page& a, const Page& b, int tile) const;
+  // The colour numbers present in a tile, one bit each.
+  std::uint16_t ColoursOf(const Page& page, int tile) const;
   void MarkPointerTiles(const ShownPointer& pointer);
 
   bool valid_ = false;
@@ -132,6 +134,7 @@ class ShownTiles {
   PointerShape shape_;
   std::vector<std::uint8_t> candidate_;  // per tile: to compare in this Update
   std::vector<std::uint8_t> dirty_;      // per tile: changed, waits to be sent
+  std::vector<std::uint16_t> colours_;   // per tile: the colours it shows
   std::vector<Rgb> rgb_;
 };
 

@@ -12,22 +12,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "surface/clock.h"
 #include "surface/platform.h"
 
 namespace chromalo {
 
 class QuietPolls {
  public:
-  static constexpr int kQuietPolls = 16;
+  static constexpr int kQuietPolls = 4;
   // A clock reading within this many poll points counts as the program's reading
   // of the clock in its current loop.
   static constexpr int kClockReadWindow = 64;
+  // A hint further ahead than a minute is taken for one that lies behind.
+  static constexpr int kLongestHint = 60 * 100;
 
   // A poll point begins.
   void Polled() { ++polls_; }
   // Input came in or the screen changed.
   void Changed() { changed_ = true; }
+  bool changed() const { return changed_; }
 
   // The answers given; `pending` is true while a change on screen waits to be shown.
   void Mouse(const MouseSample& s, bool pending) {
@@ -36,16 +41,30 @@ class QuietPolls {
   }
   void Key(bool empty, bool pending) { Answered(empty, pending); }
   void Clock(const TimeOfDay& t, bool pending) {
-    const int hundredths = ((t.hours * 60 + t.minutes) * 60 + t.seconds) * 100 + t.hundredths;
+    const int hundredths = DayHundredths(t);
     last_clock_read_ = polls_;
     Answered(hundredths == last_clock_, pending);
     last_clock_ = hundredths;
   }
 
+  // The program's wait on the clock ends no sooner than this hundredth of the day
+  // (Platform::ClockWaitUntil); forgotten when an answer or the screen changes.
+  void ClockHint(int day_hundredths) { hint_ = day_hundredths; }
+
   // The program is only waiting.
   bool quiet() const { return quiet_ >= kQuietPolls; }
+  // One more repeated answer makes it so: the backend checks the screen for changes
+  // now (it need not at every poll point).
+  bool nearly_quiet() const { return quiet_ >= kQuietPolls - 1; }
   // Its answers depend on the clock's hundredths.
   bool clock_matters() const { return last_clock_read_ != 0 && polls_ - last_clock_read_ < kClockReadWindow; }
+  // How many hundredths after the one last read the clock's answers can next
+  // matter: 1 without a hint (or with one that lies behind).
+  int hundredths_to_wait() const {
+    if (!hint_ || last_clock_ < 0) return 1;
+    const int ahead = HundredthsFrom(last_clock_, *hint_);
+    return ahead < 1 || ahead > kLongestHint ? 1 : ahead;
+  }
   // The backend has waited: the next polls are watched afresh.
   void Woke() { quiet_ = 0; }
 
@@ -54,6 +73,7 @@ class QuietPolls {
     if (!same || changed_ || pending) {
       quiet_ = 0;
       changed_ = false;
+      hint_.reset();
       return;
     }
     ++quiet_;
@@ -65,6 +85,7 @@ class QuietPolls {
   MouseSample last_sample_{-1, -1, -1};
   int last_clock_ = -1;  // hundredths of the day last read
   bool changed_ = false;
+  std::optional<int> hint_;
 };
 
 }  // namespace chromalo

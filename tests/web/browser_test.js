@@ -12,10 +12,10 @@
 
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
+const { serve, findOnPath } = require('./page_server');
 
 const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
 if (!siteDir || !chromaloBinary || !outDir) {
@@ -200,36 +200,6 @@ function compare(actual, expected, { pointer = false, near = null, skipRows = nu
 }
 
 // ---- The page ----
-
-function serve(dir) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
-                  '.webmanifest': 'application/manifest+json' };
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  server.on('request', () => ++server.requests);
-  server.requests = 0;
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const file = path.join(dir, name);
-    try {
-      fs.accessSync(file, fs.constants.X_OK);
-      return file;
-    } catch (e) { /* not here */ }
-  }
-  return null;
-}
 
 // The 4:3 box the picture fills in the canvas, computed here independently.
 function letterbox(w, h) {

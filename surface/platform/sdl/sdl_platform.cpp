@@ -39,13 +39,14 @@ using std::chrono::milliseconds;
 constexpr int kDefaultWindowWidth = 1280;
 constexpr int kDefaultWindowHeight = 960;
 // Poll points come in bursts of at most kPollBurst per interval; the rest of the
-// interval is slept: the program's loops poll as fast as they can and would
-// otherwise keep a core busy. A burst lets a step that reads the clock and a key
-// (the screen saver's thousand steps a second) keep its pace. While nothing happens
-// (no input, no change on screen) for a while, the bursts are spaced wider.
-constexpr int kPollBurst = 4;
-constexpr auto kPollInterval = std::chrono::microseconds(1000);
-constexpr auto kIdlePollInterval = std::chrono::microseconds(4000);
+// interval is slept (input ends the sleep): the program's loops poll as fast as they
+// can and would otherwise keep a core busy. A burst lets a step that reads the clock
+// and a key (the screen saver's steps) keep its pace; one burst a frame or so wakes
+// the processor seldom. While no input comes for a while, the bursts are spaced
+// wider.
+constexpr int kPollBurst = 16;
+constexpr auto kPollInterval = std::chrono::microseconds(4000);
+constexpr auto kIdlePollInterval = std::chrono::microseconds(16000);
 constexpr auto kIdleAfter = milliseconds(250);
 // When the program only waits (quiet_polls.h) the backend blocks in SDL_WaitEventTimeout;
 // even with nothing to wait for, the wait ends now and then (it costs nothing).
@@ -165,6 +166,7 @@ class SdlPlatform final : public Platform {
   std::string ReadKey() override;
   TimeOfDay ReadClock() override;
   void PlayTones(std::span<const Tone> tones) override;
+  void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return !options_.no_mouse; }
   void FlushKeys() override { keys_.Clear(); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
@@ -345,8 +347,15 @@ void SdlPlatform::Poll() {
   Clock::time_point now = Clock::now();
   const auto interval = now - last_activity_ > kIdleAfter ? kIdlePollInterval : kPollInterval;
   if (++burst_polls_ >= kPollBurst) {
-    if (now - last_poll_ < interval) {
-      std::this_thread::sleep_for(interval - (now - last_poll_));
+    const Clock::time_point burst_end = last_poll_ + interval;
+    if (now < burst_end) {
+      const auto left = std::chrono::duration_cast<milliseconds>(burst_end - now);
+      SDL_Event event;
+      if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 1) {
+        HandleEvent(event);
+      }
+      now = Clock::now();
+      if (now < burst_end && !quiet_.changed()) std::this_thread::sleep_for(burst_end - now);
       now = Clock::now();
     }
     last_poll_ = now;
@@ -354,19 +363,30 @@ void SdlPlatform::Poll() {
   }
   Pump();
   if (quit_) throw ProgramExit{0};
-  if (surface_ && shown_->Update(*surface_, DrawnPointer())) quiet_.Changed();
+  // What changed on screen is taken in when a frame is due or before the program is
+  // taken for waiting, not at every poll point.
+  if (surface_ && (quiet_.nearly_quiet() || redraw_ || now - last_present_ >= frame_interval_) &&
+      shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();
+  }
   MaybePresent();
 }
 
 void SdlPlatform::WaitQuietly() {
   quiet_.Woke();
+  if (surface_ && shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();  // drawn since the last poll point: shown before any wait
+    return;
+  }
   const Clock::time_point now = Clock::now();
   Clock::time_point until = now + kLongestWait;
   if (quiet_.clock_matters()) {
-    // The clock's next hundredth: its reading is the wall clock's milliseconds / 10.
+    // The clock's next hundredth that matters: its reading is the wall clock's
+    // milliseconds / 10.
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
     const auto into = std::chrono::duration_cast<std::chrono::microseconds>(wall) % 10000;
-    until = std::min(until, now + std::chrono::microseconds(10000) - into);
+    until = std::min(until, now + std::chrono::microseconds(10000) - into +
+                                std::chrono::microseconds(10000) * (quiet_.hundredths_to_wait() - 1));
   }
   const std::int64_t press_end = pointer_.NextChangeMicros();
   if (press_end >= 0) {

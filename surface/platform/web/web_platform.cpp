@@ -422,7 +422,12 @@ void WebPlatform::Poll() {
   if (quiet_.quiet()) WaitQuietly();
   quiet_.Polled();
   TakeInput();
-  if (surface_ && shown_->Update(*surface_, DrawnPointer())) quiet_.Changed();
+  // What changed on screen is taken in when a frame is due or before the program is
+  // taken for waiting, not at every poll point.
+  if (surface_ && (quiet_.nearly_quiet() || emscripten_get_now() - last_present_ >= kFrameIntervalMs) &&
+      shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();
+  }
   const double now = emscripten_get_now();
   next_poll_ += now - last_activity_ > kIdleAfterMs ? kIdlePollIntervalMs : kPollIntervalMs;
   if (next_poll_ < now - kMaxLagMs) next_poll_ = now;
@@ -443,9 +448,13 @@ void WebPlatform::Yield(double ms) {
 
 void WebPlatform::WaitQuietly() {
   quiet_.Woke();
+  if (surface_ && shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();  // drawn since the last poll point: shown before any wait
+    return;
+  }
   double wait = kLongestWaitMs;
   if (quiet_.clock_matters()) {
-    wait = std::min(wait, chromalo_js_next_hundredth_ms());
+    wait = std::min(wait, chromalo_js_next_hundredth_ms() + 10.0 * (quiet_.hundredths_to_wait() - 1));
   }
   const double now = emscripten_get_now();
   if (const std::int64_t press_end = pointer_.NextChangeMicros(); press_end >= 0) {

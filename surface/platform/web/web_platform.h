@@ -38,6 +38,7 @@ class WebPlatform final : public Platform {
   std::string ReadKey() override;
   TimeOfDay ReadClock() override;
   void PlayTones(std::span<const Tone> tones) override;
+  void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return true; }
   void FlushKeys() override { keys_.Clear(); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }

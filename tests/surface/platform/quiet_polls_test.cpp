@@ -64,5 +64,34 @@ TEST(QuietPolls, TheClockMattersOnlyWhileTheProgramReadsIt) {
   EXPECT_TRUE(q.quiet());
 }
 
+// A wait that says when its readings can next end it is slept through to then; the
+// hint goes with the first answer that changes, and one that lies behind counts for
+// nothing.
+TEST(QuietPolls, AClockHintLastsWhileTheAnswersRepeat) {
+  const TimeOfDay t{23, 59, 59, 97};  // 8639997 hundredths of the day
+  struct Case {
+    int hint;
+    int wait;
+  };
+  const Case cases[] = {{8639997 + 5, 5}, {2, 5}, {8639990, 1}, {8639997, 1}};
+  for (const Case& c : cases) {
+    QuietPolls q;
+    for (int i = 0; i < QuietPolls::kQuietPolls + 1; ++i) {
+      q.ClockHint(c.hint);
+      q.Polled();
+      q.Clock(t, false);
+    }
+    EXPECT_TRUE(q.quiet());
+    EXPECT_EQ(q.hundredths_to_wait(), c.wait) << c.hint;
+  }
+  QuietPolls q;
+  q.ClockHint(8639997 + 2);
+  q.Polled();
+  q.Clock(t, false);
+  q.Polled();
+  q.Key(false, false);
+  EXPECT_EQ(q.hundredths_to_wait(), 1) << "a key came: the hint is gone";
+}
+
 }  // namespace
 }  // namespace chromalo
