@@ -1,6 +1,6 @@
 // The browser half of idle_cpu.sh: the processor time of headless Chromium (all its
-// processes) while the browser version waits in the chooser, beside the same browser
-// showing an empty page, over the same number of seconds.
+// processes) while the browser version waits in the chooser and at the title's
+// prompt, beside the same browser showing an empty page, over the same seconds.
 // Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR SECONDS
 'use strict';
 const fs = require('fs');
@@ -63,18 +63,23 @@ async function measure(open) {
 (async () => {
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const chooser = await measure(async (page) => {
+  const load = async (page) => {
     await page.goto(url);
     await page.waitForFunction(() => document.getElementById('screen')?.dataset.state === 'running', null,
                                { timeout: 60000 });
-    // The title plays for a few seconds; a key then ends its prompt.
-    await page.waitForTimeout(8000);
+    // The title's show takes some seconds before its prompt.
+    await page.waitForTimeout(15000);
+  };
+  const title = await measure(load);
+  const chooser = await measure(async (page) => {
+    await load(page);
     await page.keyboard.press('Space');
     await page.waitForTimeout(3000);
   });
   const empty = await measure(async (page) => { await page.goto('about:blank'); });
   server.close();
-  console.log(`browser    chooser page ${chooser.toFixed(2)} %   empty page ${empty.toFixed(2)} %   ` +
+  console.log(`browser    chooser page ${chooser.toFixed(2)} %   title prompt ${title.toFixed(2)} %   ` +
+              `empty page ${empty.toFixed(2)} %   ` +
               `(all Chromium processes, of one core, over ${seconds} s)`);
 })().catch((e) => {
   console.log(String(e));

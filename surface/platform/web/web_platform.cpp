@@ -47,19 +47,41 @@ EM_JS(void, chromalo_js_init, (), {
   };
   // Sharp scaling: enlarge by whole pixels without smoothing, then smooth only the
   // remaining step, so every pixel keeps hard edges and rows come out evenly tall.
-  web.repaint = function() {
+  // `rects` (surface pixels x, y, w, h), when given, are all that changed since the
+  // last repaint: only the canvas over them is drawn again, which is the same as
+  // drawing it all when the canvas and the enlargement are as they were.
+  web.repaint = function(rects) {
     const dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
     const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
-    if (canvas.width !== w || canvas.height !== h) { canvas.width = w; canvas.height = h; }
+    const resized = canvas.width !== w || canvas.height !== h;
+    if (resized) { canvas.width = w; canvas.height = h; }
     const ctx = canvas.getContext('2d', { alpha: false });
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, w, h);
-    if (!web.hasPicture) return;
     const box = web.letterbox(w, h);
     const kx = Math.max(1, Math.floor(box.w / 640));
     const ky = Math.max(1, Math.floor(box.h / 350));
     const middle = web.middle;
+    if (rects && !resized && web.hasPicture && !web.middleStale && middle.width === kx * 640 &&
+        middle.height === ky * 350) {
+      ctx.imageSmoothingEnabled = !(box.w === middle.width && box.h === middle.height);
+      ctx.imageSmoothingQuality = 'low';
+      for (const r of rects) {
+        // Two canvas pixels around take in the smoothing across the rectangle's edges.
+        const x0 = Math.floor(box.x + r[0] * box.w / 640) - 2, y0 = Math.floor(box.y + r[1] * box.h / 350) - 2;
+        const x1 = Math.ceil(box.x + (r[0] + r[2]) * box.w / 640) + 2;
+        const y1 = Math.ceil(box.y + (r[1] + r[3]) * box.h / 350) + 2;
+        ctx.save();
+        ctx.beginPath();
+        ctx.rect(x0, y0, x1 - x0, y1 - y0);
+        ctx.clip();
+        ctx.drawImage(middle, box.x, box.y, box.w, box.h);
+        ctx.restore();
+      }
+      return;
+    }
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, w, h);
+    if (!web.hasPicture) return;
     if (web.middleStale || middle.width !== kx * 640 || middle.height !== ky * 350) {
       middle.width = kx * 640;
       middle.height = ky * 350;
@@ -72,7 +94,7 @@ EM_JS(void, chromalo_js_init, (), {
     ctx.imageSmoothingQuality = 'low';
     ctx.drawImage(middle, box.x, box.y, box.w, box.h);
   };
-  window.addEventListener('resize', web.repaint);
+  window.addEventListener('resize', function() { web.repaint(); });
   if (window.ResizeObserver) new ResizeObserver(function() { web.repaint(); }).observe(canvas);
   window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
   // Input waits here for the program's next poll point, as groups of six numbers:
@@ -162,9 +184,11 @@ EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba, const int* rects, in
   const kx = middle.width / 640, ky = middle.height / 350;
   const mctx = web.middleStale ? null : middle.getContext('2d', { alpha: false });
   let at = rgba;
+  const changed = [];
   for (let i = 0; i < count; ++i) {
     const x = HEAP32[(rects >> 2) + 4 * i], y = HEAP32[(rects >> 2) + 4 * i + 1];
     const w = HEAP32[(rects >> 2) + 4 * i + 2], h = HEAP32[(rects >> 2) + 4 * i + 3];
+    changed.push([x, y, w, h]);
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4);
     source.putImageData(new ImageData(pixels, w, h), x, y);
     at += w * h * 4;
@@ -174,8 +198,9 @@ EM_JS(void, chromalo_js_present, (const std::uint8_t* rgba, const int* rects, in
       mctx.drawImage(web.source, x, y, w, h, x * kx, y * ky, w * kx, h * ky);
     }
   }
+  const first = !web.hasPicture;
   web.hasPicture = true;
-  web.repaint();
+  web.repaint(first || !mctx ? undefined : changed);
 });
 
 // The text of the page's help panel.
@@ -429,6 +454,13 @@ void WebPlatform::Poll() {
     quiet_.Changed();
   }
   const double now = emscripten_get_now();
+  if (free_polls_ > 0) {
+    // Just back from a wait: the polls that tell whether the program still only waits
+    // run at once, so that a wait costs one wake of the page.
+    --free_polls_;
+    next_poll_ = now;
+    return;
+  }
   next_poll_ += now - last_activity_ > kIdleAfterMs ? kIdlePollIntervalMs : kPollIntervalMs;
   if (next_poll_ < now - kMaxLagMs) next_poll_ = now;
   if (next_poll_ > now) {
@@ -463,6 +495,7 @@ void WebPlatform::WaitQuietly() {
   if (wait <= 0) return;
   chromalo_js_wait(wait);
   next_poll_ = last_yield_ = emscripten_get_now();
+  free_polls_ = QuietPolls::kQuietPolls;
   // The page is going: the program ends as when a window is closed.
   if (chromalo_js_closing()) throw ProgramExit{0};
 }

@@ -96,6 +96,7 @@ class WebPlatform final : public Platform {
   std::vector<int> rects_;
 
   QuietPolls quiet_;
+  int free_polls_ = 0;  // polls after a wait that are not paced
 };
 
 }  // namespace chromalo
