@@ -227,10 +227,12 @@ EM_ASYNC_JS(void, chromalo_js_wait, (double ms), {
   });
 });
 
-// Ends a chromalo_js_wait early (a key came in through the program's own handler).
+// Ends a wait early (a key came in through the program's own handler). The handler
+// runs inside the program's code, where a sleeper must not be woken and resumed at
+// once: the wake runs just after the handler has returned.
 EM_JS(void, chromalo_js_wake, (), {
   const web = Module.chromaloWeb;
-  if (web.wake) web.wake();
+  queueMicrotask(function() { if (web.wake) web.wake(); });
 });
 
 // Milliseconds until the clock's hundredths next change.
