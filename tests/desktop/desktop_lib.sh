@@ -146,13 +146,16 @@ take_screenshot() {
   fail "F12 saved no screenshot in $1"
 }
 
-# wait_for_screen FOLDER REF PX PY WHAT: takes screenshots into FOLDER until one shows
-# the headless picture REF (the pointer standing at surface pixel (PX, PY)); sets SHOT.
+# wait_for_screen FOLDER REF PX PY WHAT [Y1 Y2]: takes screenshots into FOLDER until
+# one shows the headless picture REF (the pointer standing at surface pixel (PX, PY));
+# sets SHOT. Surface rows Y1..Y2, when given, are not compared (the title's maker's
+# name keeps changing colour).
 wait_for_screen() {
   local folder=$1 ref=$2 px=$3 py=$4 what=$5 end=$((SECONDS + DEADLINE))
+  local skip=("${@:6}")
   while :; do
     take_screenshot "$folder"
-    png "$SHOT" same-as "$ref" "$px" "$py" && return 0
+    png "$SHOT" same-as "$ref" "$px" "$py" "${skip[@]}" && return 0
     rm -f "$SHOT"
     [ "$SECONDS" -lt "$end" ] || fail "the window never showed $what"
     sleep 0.3

@@ -51,7 +51,7 @@ open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
   xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
   move_to 300 145
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt"
+  wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
   xdotool key space
   wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
   click_at 344 85

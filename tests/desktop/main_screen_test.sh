@@ -28,7 +28,8 @@ click_surface() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 35
 # The pointer stands away from what is compared, at surface pixel (300, 145).
 away() { xdotool mousemove --window "$WIN" 600 400; }
 away
-wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt"
+# The maker's name (text row 6, pixels 40..47) keeps changing colour at the prompt.
+wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
 xdotool key space
 wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
 click_surface 470 312       # the page button

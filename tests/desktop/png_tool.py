@@ -6,10 +6,12 @@ desktop scripts:
   png_tool.py FILE size              -> "W H"
   png_tool.py FILE colours           -> number of distinct colours
   png_tool.py FILE pixel X Y [...]   -> "RRGGBB" for each point, one line each
-  png_tool.py SHOT same-as REF PX PY -> exit 0 when the 1280 x 960 window screenshot
+  png_tool.py SHOT same-as REF PX PY [Y1 Y2]
+                                     -> exit 0 when the 1280 x 960 window screenshot
                                         shows the 640 x 350 picture REF at a grid of
                                         points, those near the pointer at surface
-                                        pixel (PX, PY) left out; else 1
+                                        pixel (PX, PY) and those of surface rows
+                                        Y1..Y2 (when given) left out; else 1
 """
 import struct
 import sys
@@ -101,7 +103,10 @@ def main(argv):
     elif what == "same-as":
         _, _, want = read_png(argv[3])
         px, py = int(argv[4]), int(argv[5])
+        skip = (int(argv[6]), int(argv[7])) if len(argv) > 7 else (-1, -1)
         for y in range(3, 350, 7):
+            if skip[0] <= y <= skip[1]:
+                continue
             for x in range(3, 640, 11):
                 if px - 2 <= x <= px + 12 and py - 2 <= y <= py + 20:
                     continue
