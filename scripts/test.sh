@@ -13,7 +13,7 @@ ninja -C build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCHROMALO_SANITIZE=ON -DCHROMALO_BENCHMARKS=OFF >/dev/null
+  -DCHROMALO_SANITIZE=ON -DCHROMALO_WITH_SDL=ON -DCHROMALO_BENCHMARKS=OFF >/dev/null
 ninja -C build-asan
 # The system's D-Bus library (loaded by SDL) keeps one buffer for the life of the
 # process; that alone is left out of the leak report, without a note of it on
