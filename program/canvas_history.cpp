@@ -70,9 +70,8 @@ void CanvasHistory::Apply(DrawSurface& surface, const Step& step, bool forward) 
   }
 }
 
-std::uint64_t CanvasHistory::Digest(const DrawSurface& surface) {
+std::uint64_t CanvasHistory::Digest(const Page& page) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the canvas rows
-  const Page& page = surface.page(0);
   for (int y = kArea.y1; y <= kArea.y2; ++y) {
     for (int x = kArea.x1; x <= kArea.x2; ++x) h = (h ^ page[DrawSurface::Index(x, y)]) * 1099511628211ull;
   }

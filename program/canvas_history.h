@@ -33,7 +33,7 @@ class CanvasHistory {
 
   // A digest of the canvas as it was left, so that a history is kept for a picture
   // opened again only when the picture comes back exactly as it was.
-  static std::uint64_t Digest(const DrawSurface& surface);
+  static std::uint64_t Digest(const Page& page);
   std::uint64_t left_digest = 0;
 
   std::size_t undo_steps() const { return done_.size(); }

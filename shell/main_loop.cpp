@@ -79,7 +79,7 @@ constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
 void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
-  if (history.left_digest != CanvasHistory::Digest(program.surface)) history = CanvasHistory{};
+  if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
   program.canvas_history = &history;
 }
 
@@ -89,9 +89,7 @@ void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
     program.canvas_history->Commit(program.surface);
-    DrawSurface left;
-    left.mutable_page(0) = program.surface.page(program.canvas_page);
-    program.canvas_history->left_digest = CanvasHistory::Digest(left);
+    program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
   program.canvas_page = 0;
