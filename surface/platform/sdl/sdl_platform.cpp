@@ -25,6 +25,7 @@
 #include "surface/platform/presentation.h"
 #include "surface/platform/quiet_polls.h"
 #include "surface/platform/work_folder.h"
+#include "surface/platform/sdl/display_wait.h"
 #include "surface/platform/sdl/screenshot.h"
 #include "surface/platform/tone_synth.h"
 
@@ -48,7 +49,7 @@ constexpr int kPollBurst = 16;
 constexpr auto kPollInterval = std::chrono::microseconds(4000);
 constexpr auto kIdlePollInterval = std::chrono::microseconds(16000);
 constexpr auto kIdleAfter = milliseconds(250);
-// When the program only waits (quiet_polls.h) the backend blocks in SDL_WaitEventTimeout;
+// When the program only waits (quiet_polls.h) the backend blocks until an event comes;
 // even with nothing to wait for, the wait ends now and then (it costs nothing).
 constexpr auto kLongestWait = milliseconds(1000);
 // Longest sleep while waiting for tones, so the window stays responsive.
@@ -245,6 +246,7 @@ class SdlPlatform final : public Platform {
   // Touches become left clicks only where SDL does not turn them into mouse events
   // itself; the first finger down is the one followed, others are ignored.
   bool touch_as_mouse_ = false;
+  int display_fd_ = -1;
   SDL_FingerID finger_ = 0;
   bool finger_down_ = false;
 
@@ -294,6 +296,7 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     SDL_Quit();
     throw NoDisplayError(message);
   }
+  display_fd_ = DisplayConnectionFd(window_);
   SDL_ShowCursor(SDL_DISABLE);
   touch_as_mouse_ = SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE);
   SDL_StartTextInput();
@@ -351,7 +354,7 @@ void SdlPlatform::Poll() {
     if (now < burst_end) {
       const auto left = std::chrono::duration_cast<milliseconds>(burst_end - now);
       SDL_Event event;
-      if (left.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 1) {
+      if (left.count() > 0 && WaitForEvent(display_fd_, event, static_cast<int>(left.count()))) {
         HandleEvent(event);
       }
       now = Clock::now();
@@ -399,7 +402,7 @@ void SdlPlatform::WaitQuietly() {
   // Whole milliseconds, rounded up, so that the wait never ends just before the moment.
   const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, static_cast<int>((wait + 999) / 1000)) == 1) {
+  if (WaitForEvent(display_fd_, event, static_cast<int>((wait + 999) / 1000))) {
     HandleEvent(event);
   }
   last_poll_ = Clock::now();
