@@ -197,6 +197,37 @@ python3 -c "import sys; sys.exit(0 if 2.9 <= $T <= 6 else 1)" || fail "closing w
 wait_exit "$PID"
 [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
 
+# --- Tones reach the sound device; it is closed after a quiet spell (its thread is
+# gone) and opened again for the next tones. SDL's disk driver writes what it plays
+# to a file, made afresh at every opening.
+audio_thread() { cat /proc/"$PID"/task/*/comm 2>/dev/null | grep -q '^SDLAudio'; }
+wait_audio_thread() {  # $1: 0 to wait until the thread is there, 1 until it is gone
+  for _ in $(seq $((DEADLINE * 10))); do
+    audio_thread; [ $? = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the sound device's thread $([ "$1" = 0 ] && echo "never came" || echo "stays")"
+}
+sounded() {  # the disk driver's file holds samples that are not silence
+  python3 -c "import sys; sys.exit(0 if any(open('$DESKTOP_TMP/sound.raw','rb').read()) else 1)" 2>/dev/null
+}
+SOUND_OUT="$DESKTOP_TMP/sound.raw"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$SOUND_OUT" start_probe
+wait_audio_thread 0
+xdotool key t
+expect "key 54"
+field_of "tones [0-9.]+" >/dev/null
+sounded || fail "the tones did not reach the sound device"
+wait_audio_thread 1
+rm -f "$SOUND_OUT"
+xdotool key t
+expect "key 54"
+field_of "tones [0-9.]+" >/dev/null
+wait_audio_thread 0
+sounded || fail "the tones after a quiet spell did not reach the sound device"
+kill "$PID"
+wait_exit "$PID"
+
 # --- Without an audio device tones take the same time, silently; Ctrl+C in the
 # terminal ends the program at once with status 0.
 SDL_AUDIODRIVER=no-such-device start_probe

@@ -52,6 +52,10 @@ constexpr auto kIdleAfter = milliseconds(250);
 // When the program only waits (quiet_polls.h) the backend blocks until an event comes;
 // even with nothing to wait for, the wait ends now and then (it costs nothing).
 constexpr auto kLongestWait = milliseconds(1000);
+// The sound device is closed after this long without a sound and opened again for
+// the next one: an open device keeps a thread waking about a hundred times a second,
+// even when it only plays silence.
+constexpr auto kSoundLinger = std::chrono::seconds(5);
 // Longest sleep while waiting for tones, so the window stays responsive.
 constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
@@ -208,14 +212,22 @@ class SdlPlatform final : public Platform {
 
   void ToggleFullscreen();
   void TakeScreenshot();
-  void OpenAudio();
+  // Opens the sound device; false (with SDL's reason in SDL_GetError) when none opens.
+  bool OpenAudio();
+  // Plays the tones on the sound device, opening it when it was closed for quiet;
+  // nothing when there is no sound.
+  void QueueSound(std::span<const Tone> tones, SynthOptions synth);
+  // Closes the sound device once everything queued has played and kSoundLinger has
+  // passed since.
+  void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
 
  public:
   // The next moment at which the backend has something to do without any event (the
-  // window title to restore); waiting for events must not sleep past it.
-  std::optional<Clock::time_point> NextDeadline() const { return title_restore_at_; }
+  // window title to restore, the sound device to close); waiting for events must not
+  // sleep past it.
+  std::optional<Clock::time_point> NextDeadline() const;
 
  private:
 
@@ -231,8 +243,10 @@ class SdlPlatform final : public Platform {
   std::vector<std::uint32_t> frame_;     // the scaled picture, box-sized
 
   void* alsa_ = nullptr;
-  SDL_AudioDeviceID audio_ = 0;
+  SDL_AudioDeviceID audio_ = 0;  // 0 while closed
+  bool sound_ = false;           // a sound device opened, so sounds are played
   int audio_rate_ = 48000;
+  Clock::time_point audio_idle_at_{};  // when the open device may be closed
   bool told_no_pictures_folder_ = false;
   std::optional<Clock::time_point> title_restore_at_;
 
@@ -308,7 +322,16 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     rate = std::min(rate, static_cast<double>(mode.refresh_rate));
   }
   frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
-  OpenAudio();
+  alsa_ = QuietenAlsa();
+  {
+    const QuietStderr quiet;
+    sound_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+  sound_ = sound_ && OpenAudio();
+  if (!sound_) {
+    std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
+                 SDL_GetError());
+  }
   last_poll_ = Clock::now();
 }
 
@@ -319,8 +342,7 @@ SdlPlatform::~SdlPlatform() {
   if (alsa_) dlclose(alsa_);
 }
 
-void SdlPlatform::OpenAudio() {
-  alsa_ = QuietenAlsa();
+bool SdlPlatform::OpenAudio() {
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -329,17 +351,40 @@ void SdlPlatform::OpenAudio() {
   SDL_AudioSpec have{};
   {
     const QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-      audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    }
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   }
-  if (!audio_) {
-    std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
+  if (!audio_) return false;
+  audio_rate_ = have.freq;
+  audio_idle_at_ = Clock::now() + kSoundLinger;
+  SDL_PauseAudioDevice(audio_, 0);
+  return true;
+}
+
+void SdlPlatform::QueueSound(std::span<const Tone> tones, SynthOptions synth) {
+  if (!sound_) return;
+  if (!audio_ && !OpenAudio()) {
+    sound_ = false;
+    std::fprintf(stderr, "chromalo: the sound device could not be opened again, playing without sound (%s)\n",
                  SDL_GetError());
     return;
   }
-  audio_rate_ = have.freq;
-  SDL_PauseAudioDevice(audio_, 0);
+  synth.sample_rate = audio_rate_;
+  const std::vector<float> samples = SynthesizeTones(tones, synth);
+  SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+  const auto length = std::chrono::duration_cast<Clock::duration>(duration<double>(TonesSeconds(tones)));
+  audio_idle_at_ = std::max(audio_idle_at_, Clock::now() + length + kSoundLinger);
+}
+
+void SdlPlatform::CloseAudioWhenQuiet() {
+  if (!audio_ || Clock::now() < audio_idle_at_ || SDL_GetQueuedAudioSize(audio_) > 0) return;
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+}
+
+std::optional<Clock::time_point> SdlPlatform::NextDeadline() const {
+  std::optional<Clock::time_point> next = title_restore_at_;
+  if (audio_ && (!next || audio_idle_at_ < *next)) next = audio_idle_at_;
+  return next;
 }
 
 // ---- Poll points ----
@@ -397,7 +442,7 @@ void SdlPlatform::WaitQuietly() {
         std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
     until = std::min(until, now + std::chrono::microseconds(std::max<std::int64_t>(0, press_end - steady_now)));
   }
-  if (title_restore_at_) until = std::min(until, *title_restore_at_);
+  if (const auto deadline = NextDeadline()) until = std::min(until, *deadline);
   if (until <= now) return;
   // Whole milliseconds, rounded up, so that the wait never ends just before the moment.
   const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
@@ -442,12 +487,7 @@ void SdlPlatform::PlayTones(std::span<const Tone> tones) {
   Poll();
   const double seconds = TonesSeconds(tones);
   if (seconds <= 0) return;
-  if (audio_) {
-    SynthOptions synth;
-    synth.sample_rate = audio_rate_;
-    const std::vector<float> samples = SynthesizeTones(tones, synth);
-    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
-  }
+  QueueSound(tones, SynthOptions{});
   // Wait on the real clock, handling events so the window stays responsive.
   const Clock::time_point end =
       Clock::now() + std::chrono::duration_cast<Clock::duration>(duration<double>(seconds));
@@ -522,6 +562,7 @@ void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
+  CloseAudioWhenQuiet();
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
@@ -716,14 +757,10 @@ void SdlPlatform::TakeScreenshot() {
   const std::string title = std::string(kWindowTitle) + " - saved " + path.substr(path.find_last_of('/') + 1);
   SDL_SetWindowTitle(window_, title.c_str());
   title_restore_at_ = Clock::now() + kShotTitleTime;
-  if (audio_) {
-    SynthOptions synth;
-    synth.sample_rate = audio_rate_;
-    synth.amplitude = kShutterAmplitude;
-    synth.ramp_seconds = 0.0005;
-    const std::vector<float> click = SynthesizeTones(kShutterClick, synth);
-    SDL_QueueAudio(audio_, click.data(), static_cast<Uint32>(click.size() * sizeof(float)));
-  }
+  SynthOptions synth;
+  synth.amplitude = kShutterAmplitude;
+  synth.ramp_seconds = 0.0005;
+  QueueSound(kShutterClick, synth);
 }
 
 void SdlPlatform::RestoreTitleWhenDue() {
