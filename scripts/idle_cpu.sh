@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures how much of one core chromalo uses while it waits: at the title's prompt,
-# in the chooser, in the colouring loop, in Arrow Draw's wait for its first key and
+# in the chooser, in the colouring loop (and with a countdown running there), in
+# Arrow Draw's wait for its first key and
 # in the screen saver, each in a virtual X server beside a minimal SDL2 program that
 # waits in SDL_WaitEventTimeout (built here), both measured over the same seconds;
 # then the browser version waiting in the chooser in headless Chromium, beside the
@@ -9,7 +10,7 @@
 # the program still runs at its own pace.
 #
 # Usage: scripts/idle_cpu.sh [PATH/TO/chromalo] [SECONDS]     (defaults build/chromalo, 20)
-#   IDLE_STATES="title chooser colouring arrow saver rates browser" picks what to run.
+#   IDLE_STATES="title chooser colouring timer arrow saver rates browser" picks what to run.
 #   IDLE_SITE=DIR           the browser build's site (default build/web/build/site,
 #                           which the browser test builds); the browser part is skipped
 #                           without it, node, playwright-core or chromium.
@@ -19,7 +20,7 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CHROMALO=${1:-$ROOT/build/chromalo}
 MEASURE=${2:-20}
-STATES=${IDLE_STATES:-title chooser colouring arrow saver rates browser}
+STATES=${IDLE_STATES:-title chooser colouring timer arrow saver rates browser}
 SITE=${IDLE_SITE:-$ROOT/build/web/build/site}
 MAX=${IDLE_MAX:-}
 SAVER_MAX=${IDLE_SAVER_MAX:-}
@@ -94,6 +95,9 @@ EOF
     chooser) xdotool key space; sleep 3 ;;
     colouring) xdotool key space; sleep 3; click_at 344 85; sleep 2 ;;
     arrow) xdotool key space; sleep 3; click_at 430 240; sleep 2 ;;
+    timer)  # a countdown of 45 minutes set in the chooser, running while colouring
+      xdotool key space; sleep 3; click_at 580 314; sleep 1; xdotool key 4 5; sleep 1
+      click_at 344 85; sleep 2 ;;
     saver)
       xdotool key space; sleep 3; click_at 344 85; sleep 2
       click_at 12 12; sleep 1 ;;
@@ -217,7 +221,7 @@ browser_idle() {
 
 for state in $STATES; do
   case $state in
-    title | chooser | colouring | arrow) measure_state "$state" "$MAX" ;;
+    title | chooser | colouring | timer | arrow) measure_state "$state" "$MAX" ;;
     saver) measure_state saver "$SAVER_MAX" ;;
     rates) letter_rate; sparkle_rate ;;
     browser) browser_idle ;;

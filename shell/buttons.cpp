@@ -58,9 +58,13 @@ void DrawLook(DrawSurface& s, const PushButton& b, const ButtonLook& look, int l
 
 void PressDelay(Program& program) {
   // Waits at least 0.3 s; a reading smaller than the start means midnight passed.
-  const float t0 = ClockSeconds(program.platform);
+  const TimeOfDay start = program.platform.ReadClock();
+  const float t0 = ClockSeconds(start);
+  // A hundredth early, against rounding.
+  const int end = DayHundredths(start) + static_cast<int>(kPressDelaySeconds * 100.0f) - 1;
   for (;;) {
     const float t = ClockSeconds(program.platform);
+    program.platform.ClockWaitUntil(end % kHundredthsPerDay);
     if (t >= t0 + kPressDelaySeconds) return;
     if (t < t0 && t + static_cast<float>(kSecondsPerDay) >= t0 + kPressDelaySeconds) return;
   }

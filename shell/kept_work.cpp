@@ -172,7 +172,14 @@ void KeepIfDue(Program& program) {
   }
   float waited = ClockSeconds(program.platform) - program.work_changed_at;
   if (waited < 0) waited += static_cast<float>(kSecondsPerDay);  // midnight passed
-  if (waited >= kKeepAfterSeconds) KeepNow(program);
+  if (waited >= kKeepAfterSeconds) {
+    KeepNow(program);
+    return;
+  }
+  // Nothing to do before the moment it is due (two hundredths early, against the
+  // rounding of the readings in seconds).
+  const int due = static_cast<int>((static_cast<double>(program.work_changed_at) + kKeepAfterSeconds) * 100.0) - 2;
+  program.platform.ClockWaitUntil(due % kHundredthsPerDay);
 }
 
 void KeepNow(Program& program) {

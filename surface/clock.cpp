@@ -40,9 +40,15 @@ int ClockMinute(Platform& p) {
   return (text[3] - '0') * 10 + (text[4] - '0');
 }
 
-int ClockMinuteOfDay(Platform& p) {
-  const std::string text = ClockText(p.ReadClock());
+int ClockMinuteOfDay(Platform& p) { return ClockMinuteOfDay(p.ReadClock()); }
+
+int ClockMinuteOfDay(const TimeOfDay& t) {
+  const std::string text = ClockText(t);
   return ((text[0] - '0') * 10 + (text[1] - '0')) * 60 + (text[3] - '0') * 10 + (text[4] - '0');
+}
+
+int NextMinuteChange(int minute_of_day) {
+  return ((minute_of_day + 1) * 60 * 100 - 50) % kHundredthsPerDay;
 }
 
 int ClockSecond(Platform& p) {

@@ -27,6 +27,11 @@ inline std::string ClockText(Platform& p) { return ClockText(p.ReadClock()); }
 int ClockMinute(Platform& p);
 // The hours and minutes of the clock text as the minute of the day (0..1439).
 int ClockMinuteOfDay(Platform& p);
+int ClockMinuteOfDay(const TimeOfDay& t);
+// The hundredth of the day at which the clock text's minute next changes, after the
+// minute of the day `minute_of_day` (that text's rounding makes it half a second
+// before the full minute).
+int NextMinuteChange(int minute_of_day);
 int ClockSecond(Platform& p);
 
 }  // namespace chromalo

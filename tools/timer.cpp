@@ -20,7 +20,9 @@ constexpr std::string_view kEightBlanks = "        ";
 // The clock's minute as a count that keeps growing across the full hour and across
 // midnight, so that a countdown falls by one at every change of the clock's minute.
 int MinuteCount(Program& program) {
-  const int minute_of_day = ClockMinuteOfDay(program.platform);
+  const int minute_of_day = ClockMinuteOfDay(program.platform.ReadClock());
+  // A running countdown changes nothing until the clock's minute changes.
+  program.platform.ClockWaitUntil(NextMinuteChange(minute_of_day));
   if (minute_of_day < program.timer_day_minute) program.timer_day_base += 24 * 60;
   program.timer_day_minute = minute_of_day;
   return program.timer_day_base + minute_of_day;

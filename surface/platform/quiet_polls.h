@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "surface/clock.h"
 #include "surface/platform.h"
@@ -48,8 +47,11 @@ class QuietPolls {
   }
 
   // The program's wait on the clock ends no sooner than this hundredth of the day
-  // (Platform::ClockWaitUntil); forgotten when an answer or the screen changes.
-  void ClockHint(int day_hundredths) { hint_ = day_hundredths; }
+  // (Platform::ClockWaitUntil); forgotten when an answer or the screen changes. Of
+  // several waits in one pass (a countdown and a pending save) the earliest counts.
+  void ClockHint(int day_hundredths) {
+    if (hint_ < 0 || Ahead(day_hundredths) < Ahead(hint_)) hint_ = day_hundredths;
+  }
 
   // The program is only waiting.
   bool quiet() const { return quiet_ >= kQuietPolls; }
@@ -60,20 +62,23 @@ class QuietPolls {
   bool clock_matters() const { return last_clock_read_ != 0 && polls_ - last_clock_read_ < kClockReadWindow; }
   // How many hundredths after the one last read the clock's answers can next
   // matter: 1 without a hint (or with one that lies behind).
-  int hundredths_to_wait() const {
-    if (!hint_ || last_clock_ < 0) return 1;
-    const int ahead = HundredthsFrom(last_clock_, *hint_);
-    return ahead < 1 || ahead > kLongestHint ? 1 : ahead;
-  }
+  int hundredths_to_wait() const { return hint_ < 0 ? 1 : Ahead(hint_); }
   // The backend has waited: the next polls are watched afresh.
   void Woke() { quiet_ = 0; }
 
  private:
+  // Hundredths from the last reading to a hinted one; 1 for one that lies behind.
+  int Ahead(int day_hundredths) const {
+    if (last_clock_ < 0) return 1;
+    const int ahead = HundredthsFrom(last_clock_, day_hundredths);
+    return ahead < 1 || ahead > kLongestHint ? 1 : ahead;
+  }
+
   void Answered(bool same, bool pending) {
     if (!same || changed_ || pending) {
       quiet_ = 0;
       changed_ = false;
-      hint_.reset();
+      hint_ = -1;
       return;
     }
     ++quiet_;
@@ -85,7 +90,7 @@ class QuietPolls {
   MouseSample last_sample_{-1, -1, -1};
   int last_clock_ = -1;  // hundredths of the day last read
   bool changed_ = false;
-  std::optional<int> hint_;
+  int hint_ = -1;  // hundredth of the day hinted (-1: none)
 };
 
 }  // namespace chromalo

@@ -49,5 +49,23 @@ TEST(Clock, MinuteAndSecondComeFromOneRoundedReading) {
   EXPECT_EQ(ClockText(later), "10:15:30");
 }
 
+// The moment a running countdown may sleep to: the first hundredth whose rounded
+// minute differs, wherever in the minute the reading was, midnight included.
+TEST(Clock, NextMinuteChangeIsTheFirstHundredthOfTheNextRoundedMinute) {
+  const auto at = [](int day_hundredths) {
+    const int s = day_hundredths / 100;
+    return TimeOfDay{s / 3600, s / 60 % 60, s % 60, day_hundredths % 100};
+  };
+  const TimeOfDay readings[] = {{10, 15, 0, 0}, {10, 15, 59, 49}, {10, 14, 59, 50}, {23, 59, 30, 0}, {0, 0, 0, 0}};
+  for (const TimeOfDay& t : readings) {
+    const int minute = ClockMinuteOfDay(t);
+    const int change = NextMinuteChange(minute);
+    const std::string what = ClockText(t);
+    EXPECT_NE(ClockMinuteOfDay(at(change)), minute) << what;
+    EXPECT_EQ(ClockMinuteOfDay(at((change + kHundredthsPerDay - 1) % kHundredthsPerDay)), minute) << what;
+    EXPECT_GT(HundredthsFrom(DayHundredths(t), change), 0) << what;
+  }
+}
+
 }  // namespace
 }  // namespace chromalo

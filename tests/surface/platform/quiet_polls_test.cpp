@@ -91,6 +91,21 @@ TEST(QuietPolls, AClockHintLastsWhileTheAnswersRepeat) {
   q.Polled();
   q.Key(false, false);
   EXPECT_EQ(q.hundredths_to_wait(), 1) << "a key came: the hint is gone";
+
+  // Two waits in one pass (a countdown's minute and a pending save): the earlier
+  // moment counts, whichever is hinted first; one that lies behind counts as now.
+  const int pairs[][3] = {{8639997 + 40, 8639997 + 5, 5}, {3, 8639997 + 30, 6},
+                          {8639990, 8639997 + 30, 1}, {8639997 + 30, 8639990, 1}};
+  for (const auto& [first, second, wait] : pairs) {
+    QuietPolls both;
+    for (int i = 0; i < QuietPolls::kQuietPolls + 1; ++i) {
+      both.Polled();
+      both.Clock(t, false);
+      both.ClockHint(first);
+      both.ClockHint(second);
+    }
+    EXPECT_EQ(both.hundredths_to_wait(), wait) << first << " then " << second;
+  }
 }
 
 }  // namespace
