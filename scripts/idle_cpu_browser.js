@@ -1,7 +1,10 @@
 // The browser half of idle_cpu.sh: the processor time of headless Chromium (all its
 // processes) while the browser version waits in the chooser and at the title's
 // prompt, beside the same browser showing an empty page, over the same seconds.
-// Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR SECONDS
+// Each is measured after the page has stood SETTLE seconds in its state (default 45):
+// in its first half minute the browser still compiles the program's hot code into
+// faster code in the background, which is a cost of loading, not of waiting.
+// Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR SECONDS [SETTLE]
 'use strict';
 const fs = require('fs');
 const { chromium } = require('playwright-core');
@@ -9,6 +12,7 @@ const { serve, findOnPath } = require('../tests/web/page_server');
 
 const [siteDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);
+const settle = Number(process.argv[4] || 45);
 
 // User and system ticks of all descendants of the process (the browser's processes
 // are this script's children and theirs).
@@ -49,7 +53,7 @@ async function measure(open) {
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 960 }, deviceScaleFactor: 1 });
     await open(page);
-    await page.waitForTimeout(2000);
+    await page.waitForTimeout(settle * 1000);
     const pid = process.pid;
     const t0 = Date.now(), c0 = treeTicks(pid);
     await page.waitForTimeout(seconds * 1000);
@@ -80,7 +84,7 @@ async function measure(open) {
   server.close();
   console.log(`browser    chooser page ${chooser.toFixed(2)} %   title prompt ${title.toFixed(2)} %   ` +
               `empty page ${empty.toFixed(2)} %   ` +
-              `(all Chromium processes, of one core, over ${seconds} s)`);
+              `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)`);
 })().catch((e) => {
   console.log(String(e));
   process.exit(1);
