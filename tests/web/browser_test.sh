@@ -27,7 +27,8 @@ CHROMALO=$(cd "$(dirname "$CHROMALO")" && pwd)/$(basename "$CHROMALO")
 CHROMALO_ICONS=${3:-} bash "$ROOT/scripts/build_web.sh" "$WORK/build" >"$WORK/build.log" 2>&1 || {
   tail -40 "$WORK/build.log"; echo "FAIL: the browser build failed"; exit 1; }
 
-# playwright-core at the locked version, kept inside the build tree.
+# playwright-core at the locked version, kept inside the build tree. It is held at a
+# version that still runs on Debian 12's Node.js 18 (later ones need Node.js 20).
 NODE_DIR="$WORK/node"
 mkdir -p "$NODE_DIR"
 if ! cmp -s "$HERE/package-lock.json" "$NODE_DIR/package-lock.json" || [ ! -d "$NODE_DIR/node_modules/playwright-core" ]; then
