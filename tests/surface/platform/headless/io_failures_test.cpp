@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace chromalo {
 namespace {
 
@@ -29,18 +31,8 @@ struct Outcome {
   long peak_kilobytes = 0;  // largest resident size
 };
 
-class IoFailures : public ::testing::Test {
+class IoFailures : public testing::TempFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           (std::string("chromalo_io_failures_") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void WriteScript(const std::string& name, const std::string& text) const {
     std::ofstream(Path(name), std::ios::binary) << text;
   }
@@ -91,8 +83,6 @@ class IoFailures : public ::testing::Test {
     fs::remove(err_path);
     return outcome;
   }
-
-  fs::path dir_;
 };
 
 // A script that cannot be read is refused with the system's reason.

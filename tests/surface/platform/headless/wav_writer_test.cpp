@@ -10,6 +10,8 @@
 #include <iterator>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace chromalo {
 namespace {
 
@@ -24,7 +26,9 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
   return v;
 }
 
-TEST(WavWriter, SamplesOfAnInstantFollowTheVirtualClock) {
+using WavWriter = testing::TempFolderTest;
+
+TEST_F(WavWriter, SamplesOfAnInstantFollowTheVirtualClock) {
   constexpr std::int64_t kPollsPerSecond = 1000000 / HeadlessPlatform::kPollQuantumMicros;
   EXPECT_EQ(SampleAt({kPollsPerSecond, 0}), 44100);
   EXPECT_EQ(SampleAt({0, 59659 * 20}), 2048 * 44100);  // 2048 s of sound-clock ticks
@@ -32,7 +36,7 @@ TEST(WavWriter, SamplesOfAnInstantFollowTheVirtualClock) {
   EXPECT_EQ(SampleAt({1, 0}), 44100 * HeadlessPlatform::kPollQuantumMicros / 1000000);
 }
 
-TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
+TEST_F(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
   // A program that polls 100 times, plays the two-note alarm, then polls 50 times.
   HeadlessPlatform platform;
   for (int i = 0; i < 100; ++i) platform.ReadClock();
@@ -40,8 +44,7 @@ TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
   platform.PlayTones(alarm);
   for (int i = 0; i < 50; ++i) platform.ReadClock();
 
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "chromalo_wav_writer_test.wav").string();
+  const std::string path = Path("alarm.wav");
   ASSERT_EQ(WriteToneWav(path, platform.tone_log(), platform.instant()), "");
   const std::vector<std::uint8_t> file = ReadFile(path);
   std::filesystem::remove(path);
@@ -76,9 +79,8 @@ TEST(WavWriter, PlacesTonesOnTheTimelineBetweenSilence) {
   EXPECT_NEAR(changes, 2 * 699 * 0.3604, 3);
 }
 
-TEST(WavWriter, FilesThatCannotBeWrittenSayWhyAndLeaveNothing) {
-  const std::string path = ::testing::TempDir() + "chromalo_wav_too_long.wav";
-  std::filesystem::remove(path);
+TEST_F(WavWriter, FilesThatCannotBeWrittenSayWhyAndLeaveNothing) {
+  const std::string path = Path("too_long.wav");
   EXPECT_EQ(WriteToneWav("/nonexistent-dir/x.wav", {}, {10, 0}), "No such file or directory");
   // 4 GiB of samples hold about 13.5 virtual hours.
   constexpr std::int64_t kPollsAnHour = 3600LL * 1000000 / HeadlessPlatform::kPollQuantumMicros;
