@@ -7,13 +7,15 @@
 # Seconds any one state may take to come.
 DEADLINE=${CHROMALO_TEST_DEADLINE:-60}
 
-# Prints SKIP and ends the calling script with success when a tool is missing.
+# Prints SKIP and ends the calling script with status 77 (skipped) when a tool is
+# missing, except under CI, where that fails.
 require_tools() {
   local tool
   for tool in "$@"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
       echo "SKIP: $tool is not installed"
-      exit 0
+      [ -n "${CI:-}" ] && exit 1
+      exit 77
     fi
   done
 }
