@@ -208,11 +208,15 @@ function letterbox(w, h) {
   return { x: Math.floor((w - bw) / 2), y: Math.floor((h - bh) / 2), w: bw, h: bh };
 }
 
-// Reads the canvas: the surface pixel (x, y) is the canvas pixel at its centre; also
-// whether everything outside the box is black.
-async function readCanvas(page, box) {
-  const result = await page.evaluate(({ box, W, H }) => {
+// Reads the canvas: the surface pixel (x, y) is the canvas pixel at its centre, in the
+// 4:3 box of the canvas's size as it is at that moment (the page sizes its canvas when
+// the program starts, and again when the keypad or the help panel comes and goes);
+// also whether everything outside the box is black, and the box read.
+async function readCanvas(page) {
+  const result = await page.evaluate(({ letterboxSource, W, H }) => {
+    const letterbox = new Function(`return ${letterboxSource}`)();
     const canvas = document.getElementById('screen');
+    const box = letterbox(canvas.width, canvas.height);
     const ctx = canvas.getContext('2d');
     const all = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
     const out = new Uint8Array(W * H * 3);
@@ -234,18 +238,17 @@ async function readCanvas(page, box) {
     }
     let binary = '';
     for (let i = 0; i < out.length; i += 0x8000) binary += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
-    return { pixels: btoa(binary), barsBlack, width: canvas.width, height: canvas.height };
-  }, { box, W, H });
+    return { pixels: btoa(binary), barsBlack, width: canvas.width, height: canvas.height, box };
+  }, { letterboxSource: letterbox.toString(), W, H });
   return { ...result, pixels: Buffer.from(result.pixels, 'base64') };
 }
 
-// Where the picture lies: the canvas's place in the page (CSS pixels) and the 4:3 box
-// in its own pixels (the same at a device scale of 1).
+// Where the picture lies in the page, in CSS pixels (where touches land): the
+// canvas's place and size in the layout and the 4:3 box within it.
 async function pictureBox(page) {
   const c = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const r = canvas.getBoundingClientRect();
-    return { left: r.left, top: r.top, width: canvas.width, height: canvas.height };
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
   });
   return { ...c, box: letterbox(c.width, c.height) };
 }
@@ -262,14 +265,14 @@ async function touchFlow(browser, url) {
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await page.goto(url);
   const cdp = await context.newCDPSession(page);
-  let geometry = await pictureBox(page);
+  let geometry = null;
   const at = (x, y) => [geometry.left + geometry.box.x + (x + 0.5) * geometry.box.w / W,
                         geometry.top + geometry.box.y + (y + 0.5) * geometry.box.h / H];
   const keyCentre = async (name) => {
     const r = await page.locator(`#keypad button[data-key="${name}"]`).boundingBox();
     return [r.x + r.width / 2, r.y + r.height / 2, r];
   };
-  const screenNow = async () => (await readCanvas(page, geometry.box)).pixels;
+  const screenNow = async () => (await readCanvas(page)).pixels;
   const waitFor = async (what, seconds, done) => {
     const end = Date.now() + seconds * 1000;
     let ok = false;
@@ -298,6 +301,7 @@ async function touchFlow(browser, url) {
       });
     }
     if (step.tap) {
+      geometry = await pictureBox(page);
       await page.touchscreen.tap(...at(...step.tap));
       await page.waitForTimeout(300);
     }
@@ -306,7 +310,6 @@ async function touchFlow(browser, url) {
       await page.touchscreen.tap(x, y);
       await page.waitForTimeout(30);
     }
-    geometry = await pictureBox(page);
     if (step.saver) {
       // The sparkles are random: the blue ground of the main screen is gone.
       await waitFor('a tap on the saver box starts the screen saver', step.seconds, async () => {
@@ -335,18 +338,29 @@ async function touchFlow(browser, url) {
     check(!problem, `${step.name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
     previous = expected;
     if (step.name === 'T2-chooser') {
-      const pad = await page.evaluate(() => {
+      const padNow = () => page.evaluate(() => {
         const keypad = document.getElementById('keypad');
         const sizes = [...keypad.querySelectorAll('button')].map((b) => b.getBoundingClientRect())
           .map((r) => Math.min(r.width, r.height));
         return { hidden: keypad.hidden, layout: keypad.dataset.layout, smallest: Math.min(...sizes),
                  left: keypad.getBoundingClientRect().left };
       });
+      // The canvas takes its new size in the page's next frame after the keypad came.
+      let pad = null, placed = null, drawn = null;
+      const beside = () => placed.left + placed.width <= pad.left && pad.layout === 'tall' &&
+        placed.box.w === 1280 && placed.box.h === 960 && JSON.stringify(drawn) === JSON.stringify(placed.box);
+      const end = Date.now() + 10000;
+      for (;;) {
+        pad = await padNow();
+        placed = await pictureBox(page);
+        drawn = (await readCanvas(page)).box;
+        if ((!pad.hidden && beside()) || Date.now() > end) break;
+        await page.waitForTimeout(100);
+      }
       check(!pad.hidden, 'a touch shows the keypad');
       check(pad.smallest >= 48, `keypad keys are at least 48 CSS pixels (${pad.smallest})`);
-      check(geometry.left + geometry.width <= pad.left && pad.layout === 'tall' &&
-            geometry.box.w === 1280 && geometry.box.h === 960,
-            `the picture is the largest 4:3 box beside the keypad (${JSON.stringify(geometry.box)}, keypad at x ${pad.left})`);
+      check(beside(), `the picture is the largest 4:3 box beside the keypad (${JSON.stringify(placed.box)} in the ` +
+            `page, ${JSON.stringify(drawn)} in the canvas, keypad at x ${pad.left})`);
     }
   }
   const state = await page.evaluate(() => document.getElementById('screen').dataset.state);
@@ -374,7 +388,7 @@ function mouseDriver(page) {
     const end = Date.now() + seconds * 1000;
     let problem = '', seen = null;
     for (;;) {
-      seen = await readCanvas(page, box);
+      seen = await readCanvas(page);
       problem = compare(seen.pixels, expected, options);
       if (!problem || Date.now() > end) break;
       await page.waitForTimeout(250);
@@ -447,10 +461,9 @@ function keptInPage(page, name) {
 
 // Waits (at most 10 seconds) until the canvas's surface pixels pass `done`.
 async function waitForCanvas(page, what, done) {
-  const box = letterbox(VIEWPORT.width, VIEWPORT.height);
   const end = Date.now() + 10000;
   let ok = false;
-  while (!(ok = done((await readCanvas(page, box)).pixels)) && Date.now() < end) await page.waitForTimeout(250);
+  while (!(ok = done((await readCanvas(page)).pixels)) && Date.now() < end) await page.waitForTimeout(250);
   return check(ok, what);
 }
 
