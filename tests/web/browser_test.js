@@ -327,9 +327,6 @@ async function touchFlow(browser, url) {
     const end = Date.now() + step.seconds * 1000;
     let problem = '';
     for (;;) {
-      // The layout is read again at every try: just after loading, the canvas may
-      // still take its final size, and a box read then would be off for the step.
-      geometry = await pictureBox(page);
       problem = compare(await screenNow(), expected, options);
       if (!problem || Date.now() > end) break;
       await page.waitForTimeout(250);
