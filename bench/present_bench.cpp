@@ -1,0 +1,31 @@
+// Presenting the whole picture in the window: the screen saver's palette phase
+// changes every tile's colours up to a frame rate's times a second, so a full
+// scale from 640 x 350 to the default 1280 x 960 window is its cost per frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "surface/draw_surface.h"
+#include "surface/platform/presentation.h"
+
+namespace chromalo {
+namespace {
+
+void BM_ScaleWholePicture(benchmark::State& state) {
+  std::vector<Rgb> src(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  for (std::size_t i = 0; i < src.size(); ++i) {
+    src[i] = Rgb{static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11), static_cast<std::uint8_t>(i)};
+  }
+  SharpScaler scaler;
+  scaler.Configure(kScreenWidth, kScreenHeight, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::vector<std::uint32_t> out;
+  for (auto _ : state) {
+    scaler.Scale(src, Rect{0, 0, kScreenWidth, kScreenHeight}, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1920, 1440})->Args({1000, 750});
+
+}  // namespace
+}  // namespace chromalo
