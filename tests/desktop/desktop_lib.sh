@@ -1,8 +1,17 @@
 # Shared by the desktop scripts: a virtual X server on a free display that is stopped
 # when the calling script exits, waiting for the window and the program's end, and
-# pixel checks of screenshots. Source it, then call start_xvfb. Scripts define fail().
+# pixel checks of screenshots. Source it, then call start_xvfb. fail() reports with
+# the program's output; a script may define its own after sourcing.
 # Every wait is for a state (a file, a window, a line, a screen) with a deadline long
 # enough for a machine that is busy on every core.
+
+# Says what failed with the program's output (its screenshot lines left out: the
+# waits for a screen make many) and ends the script.
+fail() {
+  echo "FAIL: $*"
+  [ -f "$DESKTOP_TMP/out" ] && grep -hv '^Screenshot saved' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err" | sed 's/^/  chromalo: /'
+  exit 1
+}
 
 # Seconds any one state may take to come.
 DEADLINE=${CHROMALO_TEST_DEADLINE:-60}

@@ -12,12 +12,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
 require_tools Xvfb xdotool python3
 
-fail() {
-  echo "FAIL: $*"
-  [ -f "$DESKTOP_TMP/out" ] && grep -hv '^Screenshot saved' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err" | sed 's/^/  chromalo: /'
-  exit 1
-}
-
 # The references as the headless mode draws them, keeping in a folder of its own:
 # the title's prompt, the main screen, the picture, the picture filled; then, in a
 # second run, the picture opened again.

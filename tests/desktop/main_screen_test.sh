@@ -10,7 +10,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
 require_tools Xvfb xdotool python3
 
-fail() { echo "FAIL: $*"; [ -f "$DESKTOP_TMP/out" ] && sed 's/^/  chromalo: /' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err"; exit 1; }
 
 # The references as the headless mode draws them: the title at its prompt, the main
 # screen, and page 2 of the chooser.

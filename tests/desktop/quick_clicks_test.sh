@@ -11,12 +11,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
 require_tools Xvfb xdotool python3
 
-fail() {
-  echo "FAIL: $*"
-  [ -f "$DESKTOP_TMP/out" ] && grep -hv '^Screenshot saved' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err" | sed 's/^/  chromalo: /'
-  exit 1
-}
-
 # The references as the headless mode draws them: the title at its prompt, the main
 # screen, and picture 4 of page 1.
 printf 'wait 15\nscreenshot %s\nkey space\nwait 2\nscreenshot %s\nclick 344 85\nwait 1\nscreenshot %s\n' \

@@ -11,7 +11,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
 require_tools Xvfb xdotool python3
 
-fail() { echo "FAIL: $*"; [ -f "$DESKTOP_TMP/out" ] && sed 's/^/  chromalo: /' "$DESKTOP_TMP/out" "$DESKTOP_TMP/err"; exit 1; }
 
 start_xvfb
 # A sound device that does not exist, whatever the machine has.
