@@ -1,6 +1,7 @@
 // Presenting the whole picture in the window: the screen saver's palette phase
 // changes every tile's colours up to a frame rate's times a second, so a full
-// scale from 640 x 350 to the default 1280 x 960 window is its cost per frame.
+// scale from 640 x 350 to the window, with colours other than last time's, is its
+// cost per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -13,19 +14,21 @@ namespace chromalo {
 namespace {
 
 void BM_ScaleWholePicture(benchmark::State& state) {
-  std::vector<Rgb> src(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  for (std::size_t i = 0; i < src.size(); ++i) {
-    src[i] = Rgb{static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11), static_cast<std::uint8_t>(i)};
-  }
+  std::vector<std::uint8_t> src(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  for (std::size_t i = 0; i < src.size(); ++i) src[i] = static_cast<std::uint8_t>((i * 37 + i / 7) % 13);
   SharpScaler scaler;
   scaler.Configure(kScreenWidth, kScreenHeight, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<std::uint32_t> out;
+  ColourTable colours{};
+  int frame = 0;
   for (auto _ : state) {
-    scaler.Scale(src, Rect{0, 0, kScreenWidth, kScreenHeight}, out);
+    ++frame;
+    for (int c = 0; c < 16; ++c) colours[c] = Rgb{static_cast<std::uint8_t>(frame * 7 + c * 40), static_cast<std::uint8_t>(c * 16), 85};
+    scaler.Scale(src.data(), colours, Rect{0, 0, kScreenWidth, kScreenHeight}, out);
     benchmark::DoNotOptimize(out.data());
   }
 }
-BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1920, 1440})->Args({1000, 750});
+BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1440, 1080})->Args({1920, 1440})->Args({1000, 750});
 
 }  // namespace
 }  // namespace chromalo

@@ -1,35 +1,43 @@
 #include "surface/screen_image.h"
 
+#include <memory>
+
 #include "surface/font.h"
 
 namespace chromalo {
 
 Rgb TextColour(int colour) { return ExpandDisplayColour(kDefaultPalette[colour & 15]); }
 
-void RenderScreen(const DrawSurface& surface, std::vector<Rgb>& out) {
-  out.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  if (!surface.text_mode()) {
-    std::array<Rgb, 16> colours;
-    for (int c = 0; c < 16; ++c) colours[c] = surface.DisplayRgb(c);
-    const Page& page = surface.page(0);
-    for (std::size_t i = 0; i < page.size(); ++i) out[i] = colours[page[i] & 15];
-    return;
-  }
+void RenderTextNumbers(const TextScreen& text, Page& out) {
   // The 8 x 8 glyph stands in the middle of its 8 x 14 cell.
   constexpr int kGlyphTop = (kTextCellHeight - 8) / 2;
   for (int row = 0; row < kTextScreenRows; ++row) {
     for (int col = 0; col < kTextColumns; ++col) {
-      const TextCell& cell = surface.text_screen()[row * kTextColumns + col];
-      const Rgb fg = TextColour(cell.fg);
-      const Rgb bg = TextColour(cell.bg);
+      const TextCell& cell = text[row * kTextColumns + col];
+      const std::uint8_t fg = cell.fg & 15;
+      const std::uint8_t bg = cell.bg & 15;
       const Glyph& glyph = kFont[cell.ch];
       for (int gy = 0; gy < kTextCellHeight; ++gy) {
         const int bits = (gy >= kGlyphTop && gy < kGlyphTop + 8) ? glyph[gy - kGlyphTop] : 0;
-        Rgb* line = &out[static_cast<std::size_t>(row * kTextCellHeight + gy) * kScreenWidth + col * 8];
+        std::uint8_t* line = &out[DrawSurface::Index(col * 8, row * kTextCellHeight + gy)];
         for (int gx = 0; gx < 8; ++gx) line[gx] = (bits & (0x80 >> gx)) ? fg : bg;
       }
     }
   }
+}
+
+void RenderScreen(const DrawSurface& surface, std::vector<Rgb>& out) {
+  out.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  std::array<Rgb, 16> colours;
+  for (int c = 0; c < 16; ++c) colours[c] = surface.text_mode() ? TextColour(c) : surface.DisplayRgb(c);
+  const Page* numbers = &surface.page(0);
+  std::unique_ptr<Page> text;
+  if (surface.text_mode()) {
+    text = std::make_unique<Page>();
+    RenderTextNumbers(surface.text_screen(), *text);
+    numbers = text.get();
+  }
+  for (std::size_t i = 0; i < numbers->size(); ++i) out[i] = colours[(*numbers)[i] & 15];
 }
 
 }  // namespace chromalo

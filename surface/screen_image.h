@@ -13,6 +13,10 @@ inline constexpr int kTextCellHeight = 14;
 // The 16 text colours of the text screen (the default palette).
 Rgb TextColour(int colour);
 
+// The text screen as colour numbers: each cell's glyph in its foreground on its
+// background, to be shown in TextColour.
+void RenderTextNumbers(const TextScreen& text, Page& out);
+
 // Renders the shown screen into `out` (resized to 640 x 350).
 void RenderScreen(const DrawSurface& surface, std::vector<Rgb>& out);
 

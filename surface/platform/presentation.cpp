@@ -114,6 +114,9 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
   out_h_ = std::max(out_h, 0);
   columns_ = Taps(src_w, out_w_);
   rows_ = Taps(src_h, out_h_);
+  repeat_ = src_w > 0 && out_w_ >= src_w && out_w_ % src_w == 0 ? out_w_ / src_w : 0;
+  mixes_.resize(257);
+  mixes_made_.assign(257, false);
 }
 
 Rect SharpScaler::OutputRect(const Rect& r) const {
@@ -138,20 +141,14 @@ Rect SharpScaler::OutputRect(const Rect& r) const {
 
 namespace {
 
-inline std::uint32_t Mix(const Rgb& a, const Rgb& b, int wa) {
-  const int wb = 256 - wa;
-  return 0xFF000000u | (static_cast<std::uint32_t>((a.r * wa + b.r * wb) >> 8) << 16) |
-         (static_cast<std::uint32_t>((a.g * wa + b.g * wb) >> 8) << 8) |
-         static_cast<std::uint32_t>((a.b * wa + b.b * wb) >> 8);
-}
-
 inline std::uint32_t Word(const Rgb& a) {
   return 0xFF000000u | (static_cast<std::uint32_t>(a.r) << 16) | (static_cast<std::uint32_t>(a.g) << 8) | a.b;
 }
 
+// Each channel of the result is (a * wa + b * (256 - wa)) >> 8.
 inline std::uint32_t MixWords(std::uint32_t a, std::uint32_t b, int wa) {
   // Red and blue side by side in one word: each product stays below 2^16, so the
-  // lanes never meet, and each channel comes out as (a * wa + b * wb) >> 8.
+  // lanes never meet.
   const std::uint32_t wb = 256 - static_cast<std::uint32_t>(wa);
   const std::uint32_t w = static_cast<std::uint32_t>(wa);
   const std::uint32_t rb = (((a & 0xFF00FFu) * w + (b & 0xFF00FFu) * wb) >> 8) & 0xFF00FFu;
@@ -159,50 +156,116 @@ inline std::uint32_t MixWords(std::uint32_t a, std::uint32_t b, int wa) {
   return 0xFF000000u | rb | (g << 8);
 }
 
-}  // namespace
+constexpr int kFastRepeat = 4;
 
-Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect,
-                        std::vector<std::uint32_t>& out) const {
-  out.resize(static_cast<std::size_t>(out_w_) * out_h_);
-  return Scale(src, src_rect, out.data(), out_w_);
+inline int Pair(std::uint8_t a, std::uint8_t b) { return (a & 15) << 4 | (b & 15); }
+
+// Writes value(i) for source columns i = first .. first + n - 1, each `Repeat` times.
+// (`d` is declared unaliased so that the colour tables need not be read again after
+// every store.)
+template <int Repeat, typename Value>
+void Widen(int first, int n, Value value, std::uint32_t* __restrict d) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t v = value(first + i);
+    for (int k = 0; k < Repeat; ++k) d[i * Repeat + k] = v;
+  }
 }
 
-Rect SharpScaler::Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::uint32_t* out,
-                        int pitch) const {
+// The same for 1 to kFastRepeat output columns per source column.
+template <typename Value>
+void WidenBy(int repeat, int first, int n, Value value, std::uint32_t* d) {
+  switch (repeat) {
+    case 1: Widen<1>(first, n, value, d); break;
+    case 2: Widen<2>(first, n, value, d); break;
+    case 3: Widen<3>(first, n, value, d); break;
+    default: Widen<4>(first, n, value, d); break;
+  }
+}
+
+}  // namespace
+
+const std::array<std::uint32_t, 256>& SharpScaler::Mixes(int weight) {
+  std::array<std::uint32_t, 256>& mixes = mixes_[weight];
+  if (!mixes_made_[weight]) {
+    for (int a = 0; a < 16; ++a) {
+      for (int b = 0; b < 16; ++b) mixes[a << 4 | b] = MixWords(words_[a], words_[b], weight);
+    }
+    mixes_made_[weight] = true;
+  }
+  return mixes;
+}
+
+void SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* __restrict line) const {
+  for (int x = 0; x < o.w; ++x) {
+    const Tap& t = columns_[o.x + x];
+    const std::uint32_t first = words_[row[t.index] & 15];
+    line[x] = t.weight == 256 ? first : MixWords(first, words_[row[t.index + 1] & 15], t.weight);
+  }
+}
+
+Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, const Rect& src_rect,
+                        std::vector<std::uint32_t>& out) {
+  out.resize(static_cast<std::size_t>(out_w_) * out_h_);
+  return Scale(src, colours, src_rect, out.data(), out_w_);
+}
+
+Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, const Rect& src_rect,
+                        std::uint32_t* out, int pitch) {
   const Rect o = OutputRect(src_rect);
   if (o.w <= 0 || o.h <= 0) return o;
-  // Scale each source row needed once across, then mix rows down.
-  std::vector<std::uint32_t> line_a(o.w), line_b(o.w);
+  std::array<std::uint32_t, 16> words;
+  for (int c = 0; c < 16; ++c) words[c] = Word(colours[c]);
+  if (words != words_) {
+    words_ = words;
+    mixes_made_.assign(mixes_made_.size(), false);
+  }
+  const auto source_row = [&](int index) { return src + static_cast<std::size_t>(index) * src_w_; };
+  const auto output_row = [&](int y) { return out + static_cast<std::size_t>(o.y + y) * pitch + o.x; };
+  const std::size_t row_bytes = static_cast<std::size_t>(o.w) * sizeof(std::uint32_t);
+  if (repeat_ > 0 && repeat_ <= kFastRepeat) {
+    // Every column shows one source column whole: a row is its source pixels (or pairs
+    // of pixels, for a mixed row) looked up and repeated.
+    const int first = o.x / repeat_, n = o.w / repeat_;
+    int plain_row = -1;  // the source row the output row above shows whole, if any
+    for (int y = 0; y < o.h; ++y) {
+      const Tap& t = rows_[o.y + y];
+      std::uint32_t* d = output_row(y);
+      const std::uint8_t* a = source_row(t.index);
+      if (t.weight < 256) {
+        const std::array<std::uint32_t, 256>& mixes = Mixes(t.weight);
+        const std::uint8_t* b = a + src_w_;
+        WidenBy(repeat_, first, n, [&](int i) { return mixes[Pair(a[i], b[i])]; }, d);
+        plain_row = -1;
+      } else if (t.index == plain_row) {
+        std::memcpy(d, d - pitch, row_bytes);
+      } else {
+        WidenBy(repeat_, first, n, [&](int i) { return words_[a[i] & 15]; }, d);
+        plain_row = t.index;
+      }
+    }
+    return o;
+  }
+  // Otherwise each source row needed is scaled across once, and rows mixed down.
+  line_a_.resize(o.w);
+  line_b_.resize(o.w);
   int line_a_row = -1, line_b_row = -1;
-  auto across = [&](int row, std::vector<std::uint32_t>& line) {
-    const Rgb* s = &src[static_cast<std::size_t>(row) * src_w_];
-    for (int x = 0; x < o.w; ++x) {
-      const Tap& t = columns_[o.x + x];
-      line[x] = t.weight == 256 ? Word(s[t.index]) : Mix(s[t.index], s[t.index + 1], t.weight);
-    }
-  };
-  auto row_line = [&](int row) -> const std::vector<std::uint32_t>& {
-    if (row == line_a_row) return line_a;
-    if (row == line_b_row) return line_b;
-    // Keep the most recent row of the other buffer: rows are visited in order.
-    if (line_a_row < line_b_row) {
-      across(row, line_a);
-      line_a_row = row;
-      return line_a;
-    }
-    across(row, line_b);
-    line_b_row = row;
-    return line_b;
+  const auto line = [&](int row) -> const std::uint32_t* {
+    if (row == line_a_row) return line_a_.data();
+    if (row == line_b_row) return line_b_.data();
+    // Keep the more recent row of the two: rows are visited in order.
+    const bool into_a = line_a_row < line_b_row;
+    Across(source_row(row), o, into_a ? line_a_.data() : line_b_.data());
+    (into_a ? line_a_row : line_b_row) = row;
+    return into_a ? line_a_.data() : line_b_.data();
   };
   for (int y = 0; y < o.h; ++y) {
     const Tap& t = rows_[o.y + y];
-    std::uint32_t* d = out + static_cast<std::size_t>(o.y + y) * pitch + o.x;
+    std::uint32_t* d = output_row(y);
+    const std::uint32_t* a = line(t.index);
     if (t.weight == 256) {
-      const std::vector<std::uint32_t>& a = row_line(t.index);
-      std::copy(a.begin(), a.end(), d);
+      std::memcpy(d, a, row_bytes);
     } else {
-      const std::vector<std::uint32_t>& a = row_line(t.index);
-      const std::vector<std::uint32_t>& b = row_line(t.index + 1);
+      const std::uint32_t* b = line(t.index + 1);
       for (int x = 0; x < o.w; ++x) d[x] = MixWords(a[x], b[x], t.weight);
     }
   }
@@ -221,8 +284,7 @@ ShownTiles::ShownTiles()
       next_(std::make_unique<Page>()),
       candidate_(kTiles, 0),
       dirty_(kTiles, 0),
-      colours_(kTiles, 0),
-      rgb_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
+      tile_colours_(kTiles, 0) {}
 
 namespace {
 
@@ -329,7 +391,7 @@ bool ShownTiles::Update(const DrawSurface& surface, const ShownPointer& pointer)
     candidate_[i] = 0;
     if (all_ || TileDiffers(*next_, *composed_, i)) {
       CopyTile(*next_, *composed_, i);
-      colours_[i] = ColoursOf(*composed_, i);
+      tile_colours_[i] = ColoursOf(*composed_, i);
       dirty_[i] = 1;
       changed = true;
     }
@@ -348,32 +410,23 @@ std::vector<Rect> ShownTiles::TakeChanged(const DrawSurface& surface) {
   std::vector<Rect> rects;
   pending_ = false;
   if (text_mode_) {
-    RenderScreen(surface, rgb_);
+    RenderTextNumbers(text_, *composed_);
+    for (int c = 0; c < 16; ++c) colours_[c] = TextColour(c);
     all_ = false;
     rects.push_back(Rect{0, 0, kScreenWidth, kScreenHeight});
     return rects;
   }
-  std::array<Rgb, 16> colours;
-  for (int c = 0; c < 16; ++c) colours[c] = surface.DisplayRgb(c);
+  for (int c = 0; c < 16; ++c) colours_[c] = surface.DisplayRgb(c);
   // Colours whose display colour changed: every tile showing one of them changes.
   unsigned recoloured = 0;
   for (int c = 0; c < 16; ++c) {
     if (surface.palette()[c] != palette_[c]) recoloured |= 1u << c;
   }
   palette_ = surface.palette();
-  const Page& page = *composed_;
   for (int i = 0; i < kTiles; ++i) {
-    if (all_ || (colours_[i] & recoloured)) dirty_[i] = 1;
+    if (all_ || (tile_colours_[i] & recoloured)) dirty_[i] = 1;
   }
   all_ = false;
-  for (int i = 0; i < kTiles; ++i) {
-    if (!dirty_[i]) continue;
-    const Rect r = TileRect(i);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      const std::size_t at = DrawSurface::Index(r.x, y);
-      for (int x = 0; x < r.w; ++x) rgb_[at + x] = colours[page[at + x] & 15];
-    }
-  }
   // Runs of dirty tiles per tile row; a run lined up with one that ended on the row
   // above extends it downwards.
   std::vector<std::size_t> open, next_open;

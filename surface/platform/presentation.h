@@ -48,11 +48,17 @@ void RenderShown(const DrawSurface& surface, const PointerShape* pointer, int x,
 std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, int out_w,
                               int out_h);
 
+// The colours a picture of colour numbers is shown in, one for each number.
+using ColourTable = std::array<Rgb, 16>;
+
 // Sharp scaling of the picture into the window: every output pixel takes the area it
 // covers of the source, so pixels keep hard edges, rows and columns come out evenly
 // sized, and only the output pixels on a source pixel boundary mix the two colours.
 // (Below the source size it falls back to the nearest source pixel.) It updates any
-// rectangle of the source alone, so a small change costs little.
+// rectangle of the source alone, so a small change costs little. It works on colour
+// numbers: a pixel and a mix of two are looked up, not computed, so a change of
+// colours alone (a palette change over the whole screen) costs about one pass of
+// memory writes.
 class SharpScaler {
  public:
   void Configure(int src_w, int src_h, int out_w, int out_h);
@@ -60,12 +66,15 @@ class SharpScaler {
   int out_h() const { return out_h_; }
   // Output rectangle that shows the source pixels of `src_rect`.
   Rect OutputRect(const Rect& src_rect) const;
-  // Writes the output pixels showing `src_rect` of the source (src_w x src_h RGB) as
-  // 0xAARRGGBB words into `out` (out_w x out_h, row pitch out_w); returns them.
-  Rect Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::vector<std::uint32_t>& out) const;
+  // Writes the output pixels showing `src_rect` of the source (src_w x src_h colour
+  // numbers, rows src_w apart, shown in `colours`) as 0xAARRGGBB words into `out`
+  // (out_w x out_h, row pitch out_w); returns them.
+  Rect Scale(const std::uint8_t* src, const ColourTable& colours, const Rect& src_rect,
+             std::vector<std::uint32_t>& out);
   // The same into out_w x out_h words at `out` whose rows lie `pitch` words apart
   // (a window's own pixels).
-  Rect Scale(const std::vector<Rgb>& src, const Rect& src_rect, std::uint32_t* out, int pitch) const;
+  Rect Scale(const std::uint8_t* src, const ColourTable& colours, const Rect& src_rect,
+             std::uint32_t* out, int pitch);
 
  private:
   // Per output column or row: the first source pixel it covers and the weight (0..256)
@@ -75,9 +84,18 @@ class SharpScaler {
     int weight;
   };
   static std::vector<Tap> Taps(int n_src, int n_out);
+  // Source row `row` scaled across into the output columns of `o`.
+  void Across(const std::uint8_t* row, const Rect& o, std::uint32_t* __restrict line) const;
+  // Every pair of colours mixed by `weight`, indexed by first * 16 + second.
+  const std::array<std::uint32_t, 256>& Mixes(int weight);
 
   int src_w_ = 0, src_h_ = 0, out_w_ = 0, out_h_ = 0;
+  int repeat_ = 0;  // out_w / src_w when every output column shows one source column whole
   std::vector<Tap> columns_, rows_;
+  std::array<std::uint32_t, 16> words_{};  // the colours as words, as the mixes were made
+  std::vector<std::array<std::uint32_t, 256>> mixes_;  // per weight, made when first needed
+  std::vector<bool> mixes_made_;
+  std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
 };
 
 // A character as typed with Caps Lock switched on: a letter typed while the keyboard's
@@ -105,12 +123,14 @@ class ShownTiles {
   bool pending() const { return pending_; }
   // Everything is to be sent again (the window was exposed or resized).
   void Invalidate() { all_ = pending_ = true; }
-  // Renders what changed (with the palette, which is compared here) into rgb() and
-  // returns it as rectangles of surface pixels: runs of changed tiles, merged
-  // downwards where they line up. Nothing waits afterwards.
+  // Brings shown() and colours() up to date (with the palette, which is compared here)
+  // and returns what changed as rectangles of surface pixels: runs of changed tiles,
+  // merged downwards where they line up. Nothing waits afterwards.
   std::vector<Rect> TakeChanged(const DrawSurface& surface);
-  // The shown picture, 640 x 350 RGB, up to date after TakeChanged.
-  const std::vector<Rgb>& rgb() const { return rgb_; }
+  // The shown picture as colour numbers (the pointer composed on it; the text screen's
+  // colours in text mode) and the colours they show, up to date after TakeChanged.
+  const Page& shown() const { return *composed_; }
+  const ColourTable& colours() const { return colours_; }
 
  private:
   static constexpr int kTiles = DrawSurface::kTileColumns * DrawSurface::kTileRows;
@@ -126,7 +146,7 @@ class ShownTiles {
   bool all_ = true;             // every tile waits
   std::uint64_t generation_ = 0;
   TextScreen text_{};
-  std::unique_ptr<Page> composed_;   // page 0 with the pointer, as kept here
+  std::unique_ptr<Page> composed_;   // page 0 with the pointer (or the text screen), as kept here
   std::unique_ptr<Page> next_;       // scratch for the tiles being compared
   std::array<std::uint8_t, 16> palette_{};  // as rgb() was rendered with
   bool pointer_drawn_ = false;
@@ -134,8 +154,8 @@ class ShownTiles {
   PointerShape shape_;
   std::vector<std::uint8_t> candidate_;  // per tile: to compare in this Update
   std::vector<std::uint8_t> dirty_;      // per tile: changed, waits to be sent
-  std::vector<std::uint16_t> colours_;   // per tile: the colours it shows
-  std::vector<Rgb> rgb_;
+  std::vector<std::uint16_t> tile_colours_;   // per tile: the colour numbers it shows
+  ColourTable colours_{};
 };
 
 // The pointer as it is drawn over the surface (nothing on the text screen).

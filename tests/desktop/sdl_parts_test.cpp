@@ -96,37 +96,130 @@ TEST(ComposePointer, ClipsAtTheScreenEdges) {
   EXPECT_EQ(page[DrawSurface::Index(631, 0)], 14);
 }
 
-std::vector<Rgb> Stripes(int w, int h) {
-  std::vector<Rgb> v(static_cast<std::size_t>(w) * h);
+// A source of colour numbers that differ from each neighbour, and colours that are
+// all different.
+std::vector<std::uint8_t> Stripes(int w, int h) {
+  std::vector<std::uint8_t> v(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      v[y * w + x] = Rgb{static_cast<std::uint8_t>(x * 40 % 256), static_cast<std::uint8_t>(y * 60 % 256),
-                         static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0)};
+    for (int x = 0; x < w; ++x) v[y * w + x] = static_cast<std::uint8_t>((x + 5 * y) % 16);
   return v;
+}
+
+ColourTable TestColours(int seed) {
+  ColourTable colours;
+  for (int c = 0; c < 16; ++c) {
+    colours[c] = Rgb{static_cast<std::uint8_t>(c * 17 + seed), static_cast<std::uint8_t>(255 - c * 13),
+                     static_cast<std::uint8_t>((c * 71 + seed * 3) % 256)};
+  }
+  return colours;
 }
 
 std::uint32_t Word(const Rgb& c) {
   return 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
+// The scaling written out pixel by pixel from the area each output pixel covers:
+// across first (each channel (a * w + b * (256 - w)) >> 8), then down the same way.
+std::vector<std::uint32_t> ReferenceScale(const std::vector<std::uint8_t>& src, const ColourTable& colours,
+                                          int w, int h, int out_w, int out_h) {
+  struct Cover {
+    int first, weight;
+  };
+  auto cover = [](int i, int n_src, int n_out) {
+    if (n_out < n_src) return Cover{static_cast<int>((static_cast<long>(i) * n_src + n_src / 2) / n_out), 256};
+    const long start = static_cast<long>(i) * n_src;
+    const int first = static_cast<int>(start / n_out);
+    const long rest = static_cast<long>(first + 1) * n_out - start;  // of the first pixel
+    if (rest >= n_src || first + 1 >= n_src) return Cover{first, 256};
+    return Cover{first, static_cast<int>(rest * 256 / n_src)};
+  };
+  auto mix = [](const Rgb& a, const Rgb& b, int wa) {
+    auto ch = [&](int x, int y) { return static_cast<std::uint8_t>((x * wa + y * (256 - wa)) >> 8); };
+    return Rgb{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b)};
+  };
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(out_w) * out_h);
+  for (int oy = 0; oy < out_h; ++oy) {
+    const Cover r = cover(oy, h, out_h);
+    for (int ox = 0; ox < out_w; ++ox) {
+      const Cover c = cover(ox, w, out_w);
+      auto across = [&](int y) {
+        const Rgb& a = colours[src[y * w + c.first]];
+        return c.weight == 256 ? a : mix(a, colours[src[y * w + c.first + 1]], c.weight);
+      };
+      const Rgb top = across(r.first);
+      out[oy * out_w + ox] = Word(r.weight == 256 ? top : mix(top, across(r.first + 1), r.weight));
+    }
+  }
+  return out;
+}
+
+// Whole factors, factors with mixed columns and rows, and sizes below the source, each
+// scaled whole and then in a part after the colours changed (mixes made for the old
+// colours must not be used for the new).
+TEST(SharpScaler, MatchesTheAreaScalingWholeAndInParts) {
+  struct Case {
+    int w, h, out_w, out_h;
+    Rect part;
+  };
+  const Case cases[] = {
+      {640, 350, 1280, 960, {100, 40, 24, 17}},   // the default window
+      {640, 350, 1440, 1080, {3, 0, 9, 350}},     // a full screen of 1920 x 1080
+      {640, 350, 1000, 750, {631, 341, 9, 9}},
+      {640, 350, 1920, 1440, {0, 0, 640, 1}},
+      {640, 350, 640, 480, {320, 10, 1, 1}},      // columns whole once, rows mixed
+      {640, 350, 3200, 2400, {8, 8, 8, 8}},       // a factor without a fast form
+      {640, 350, 320, 240, {17, 33, 50, 60}},     // smaller: nearest pixels
+      {5, 4, 10, 12, {1, 1, 3, 2}},
+      {64, 35, 150, 100, {10, 7, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " to " << c.out_w << "x" << c.out_h);
+    const std::vector<std::uint8_t> src = Stripes(c.w, c.h);
+    SharpScaler scaler;
+    scaler.Configure(c.w, c.h, c.out_w, c.out_h);
+    std::vector<std::uint32_t> out;
+    EXPECT_EQ(scaler.Scale(src.data(), TestColours(0), Rect{0, 0, c.w, c.h}, out),
+              (Rect{0, 0, c.out_w, c.out_h}));
+    ASSERT_TRUE(out == ReferenceScale(src, TestColours(0), c.w, c.h, c.out_w, c.out_h));
+
+    const std::vector<std::uint32_t> want = ReferenceScale(src, TestColours(1), c.w, c.h, c.out_w, c.out_h);
+    const std::vector<std::uint32_t> before = out;
+    const Rect o = scaler.Scale(src.data(), TestColours(1), c.part, out);
+    EXPECT_EQ(o, scaler.OutputRect(c.part));
+    ASSERT_GT(o.w * o.h, 0);
+    for (int y = 0; y < c.out_h; ++y) {
+      for (int x = 0; x < c.out_w; ++x) {
+        const bool inside = x >= o.x && x < o.x + o.w && y >= o.y && y < o.y + o.h;
+        const std::size_t i = static_cast<std::size_t>(y) * c.out_w + x;
+        ASSERT_EQ(out[i], inside ? want[i] : before[i]) << x << "," << y;
+      }
+    }
+    // The rectangle holds no more than the pixels showing the part and their mixed edges.
+    EXPECT_LE(o.w, c.part.w * c.out_w / c.w + 3);
+    EXPECT_LE(o.h, c.part.h * c.out_h / c.h + 3);
+  }
+}
+
 TEST(SharpScaler, WholeFactorsRepeatPixelsExactly) {
-  const std::vector<Rgb> src = Stripes(5, 4);
+  const std::vector<std::uint8_t> src = Stripes(5, 4);
   SharpScaler scaler;
   scaler.Configure(5, 4, 10, 12);
   std::vector<std::uint32_t> out;
-  EXPECT_EQ(scaler.Scale(src, Rect{0, 0, 5, 4}, out), (Rect{0, 0, 10, 12}));
+  scaler.Scale(src.data(), TestColours(0), Rect{0, 0, 5, 4}, out);
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 10; ++x) ASSERT_EQ(out[y * 10 + x], Word(src[(y / 3) * 5 + x / 2])) << x << "," << y;
+    for (int x = 0; x < 10; ++x) ASSERT_EQ(out[y * 10 + x], Word(TestColours(0)[src[(y / 3) * 5 + x / 2]])) << x << "," << y;
 }
 
 TEST(SharpScaler, OnlyBoundaryRowsMixAndTheyMixByCoverage) {
   // 350 rows into 960: each source row covers 960 / 350 output rows.
   SharpScaler scaler;
   scaler.Configure(1, 350, 1, 960);
-  std::vector<Rgb> src(350);
-  for (int y = 0; y < 350; ++y) src[y] = y % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+  std::vector<std::uint8_t> src(350);
+  for (int y = 0; y < 350; ++y) src[y] = y % 2;
+  ColourTable black_white{};
+  black_white[1] = Rgb{255, 255, 255};
   std::vector<std::uint32_t> out;
-  scaler.Scale(src, Rect{0, 0, 1, 350}, out);
+  scaler.Scale(src.data(), black_white, Rect{0, 0, 1, 350}, out);
   int mixed = 0;
   double total = 0;
   for (int y = 0; y < 960; ++y) {
@@ -142,41 +235,20 @@ TEST(SharpScaler, OnlyBoundaryRowsMixAndTheyMixByCoverage) {
   EXPECT_NEAR(out[2] & 255, 255.0 * 90 / 350, 1.0);
 }
 
-TEST(SharpScaler, ScalingAPartGivesTheSamePixelsAsTheWhole) {
-  const std::vector<Rgb> src = Stripes(64, 35);
-  SharpScaler scaler;
-  scaler.Configure(64, 35, 150, 100);
-  std::vector<std::uint32_t> whole, part(150 * 100, 0);
-  scaler.Scale(src, Rect{0, 0, 64, 35}, whole);
-  const Rect changed{10, 7, 3, 2};
-  const Rect out = scaler.Scale(src, changed, part);
-  EXPECT_EQ(out, scaler.OutputRect(changed));
-  int written = 0;
-  for (int y = 0; y < 100; ++y) {
-    for (int x = 0; x < 150; ++x) {
-      const bool inside = x >= out.x && x < out.x + out.w && y >= out.y && y < out.y + out.h;
-      if (inside) {
-        ASSERT_EQ(part[y * 150 + x], whole[y * 150 + x]);
-        ++written;
-      } else {
-        ASSERT_EQ(part[y * 150 + x], 0u);
-      }
-    }
-  }
-  // The rectangle holds no more than the pixels showing the change and their mixed edges.
-  EXPECT_LE(out.w, 3 * 150 / 64 + 3);
-  EXPECT_LE(out.h, 2 * 100 / 35 + 3);
-  EXPECT_GT(written, 0);
-}
-
 TEST(SharpScaler, SmallerThanTheSourceTakesNearestPixels) {
-  const std::vector<Rgb> src = Stripes(8, 8);
+  const std::vector<std::uint8_t> src = Stripes(8, 8);
   SharpScaler scaler;
   scaler.Configure(8, 8, 4, 4);
   std::vector<std::uint32_t> out;
-  scaler.Scale(src, Rect{0, 0, 8, 8}, out);
+  scaler.Scale(src.data(), TestColours(0), Rect{0, 0, 8, 8}, out);
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], Word(src[(2 * y + 1) * 8 + 2 * x + 1]));
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], Word(TestColours(0)[src[(2 * y + 1) * 8 + 2 * x + 1]]));
+}
+
+std::vector<Rgb> ShownRgb(const ShownTiles& shown) {
+  std::vector<Rgb> rgb;
+  for (std::uint8_t c : shown.shown()) rgb.push_back(shown.colours()[c & 15]);
+  return rgb;
 }
 
 // The shown picture kept tile by tile: after each step, what was sent covers exactly
@@ -207,6 +279,8 @@ TEST(ShownTiles, SendsOnlyTheTilesThatChanged) {
        {{16, 40, 8, 8}}},
       {"the pointer appears", [](DrawSurface&, ShownPointer& p) { p.x = 400; p.y = 160; }, {{400, 160, 8, 16}}},
       {"the pointer moves by a tile", [](DrawSurface&, ShownPointer& p) { p.x = 408; }, {{400, 160, 16, 16}}},
+      {"the text screen", [](DrawSurface& s, ShownPointer&) { s.EnterTextMode(); s.WriteText("HELLO"); },
+       {{0, 0, 640, 350}}},
   };
   DrawSurface s;
   s.SetTextPosition(3, 5);
@@ -222,7 +296,7 @@ TEST(ShownTiles, SendsOnlyTheTilesThatChanged) {
     EXPECT_EQ(shown.TakeChanged(s), step.sent) << step.what;
     std::vector<Rgb> want;
     RenderShown(s, pointer.shape, pointer.x, pointer.y, want);
-    EXPECT_TRUE(shown.rgb() == want) << step.what;
+    EXPECT_TRUE(ShownRgb(shown) == want) << step.what;
   }
   shown.Invalidate();
   EXPECT_EQ(shown.TakeChanged(s), (std::vector<Rect>{{0, 0, 640, 350}}));

@@ -691,9 +691,9 @@ void SdlPlatform::Present() {
     Rect out;
     if (direct) {
       auto* pixels = static_cast<std::uint32_t*>(target->pixels) + box_.y * (target->pitch / 4) + box_.x;
-      out = scaler_.Scale(shown_->rgb(), rect, pixels, target->pitch / 4);
+      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, pixels, target->pitch / 4);
     } else {
-      out = scaler_.Scale(shown_->rgb(), rect, frame_.data(), box_.w);
+      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, frame_.data(), box_.w);
     }
     if (out.w <= 0) continue;
     SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};

@@ -607,14 +607,18 @@ ShownPointer WebPlatform::DrawnPointer() const { return chromalo::DrawnPointer(p
 void WebPlatform::Present() {
   shown_->Update(*surface_, DrawnPointer());
   const std::vector<Rect> changed = shown_->TakeChanged(*surface_);
-  const std::vector<Rgb>& rgb = shown_->rgb();
+  const Page& shown = shown_->shown();
+  const ColourTable& colours = shown_->colours();
   rgba_.clear();
   rects_.clear();
   for (const Rect& r : changed) {
     rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
     for (int y = r.y; y < r.y + r.h; ++y) {
-      const Rgb* row = &rgb[static_cast<std::size_t>(y) * kScreenWidth + r.x];
-      for (int x = 0; x < r.w; ++x) rgba_.insert(rgba_.end(), {row[x].r, row[x].g, row[x].b, 255});
+      const std::uint8_t* row = &shown[DrawSurface::Index(r.x, y)];
+      for (int x = 0; x < r.w; ++x) {
+        const Rgb& c = colours[row[x] & 15];
+        rgba_.insert(rgba_.end(), {c.r, c.g, c.b, 255});
+      }
     }
   }
   if (!changed.empty()) chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
