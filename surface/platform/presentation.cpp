@@ -117,6 +117,7 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
   repeat_ = src_w > 0 && out_w_ >= src_w && out_w_ % src_w == 0 ? out_w_ / src_w : 0;
   mixes_.resize(257);
   mixes_made_.assign(257, false);
+  column_mixes_made_ = false;
 }
 
 Rect SharpScaler::OutputRect(const Rect& r) const {
@@ -198,8 +199,8 @@ const std::array<std::uint32_t, 256>& SharpScaler::Mixes(int weight) {
 void SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* __restrict line) const {
   for (int x = 0; x < o.w; ++x) {
     const Tap& t = columns_[o.x + x];
-    const std::uint32_t first = words_[row[t.index] & 15];
-    line[x] = t.weight == 256 ? first : MixWords(first, words_[row[t.index + 1] & 15], t.weight);
+    const std::uint32_t* mixes = column_mixes_[o.x + x];
+    line[x] = mixes == nullptr ? words_[row[t.index] & 15] : mixes[Pair(row[t.index], row[t.index + 1])];
   }
 }
 
@@ -218,6 +219,7 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
   if (words != words_) {
     words_ = words;
     mixes_made_.assign(mixes_made_.size(), false);
+    column_mixes_made_ = false;
   }
   const auto source_row = [&](int index) { return src + static_cast<std::size_t>(index) * src_w_; };
   const auto output_row = [&](int y) { return out + static_cast<std::size_t>(o.y + y) * pitch + o.x; };
@@ -246,6 +248,13 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
     return o;
   }
   // Otherwise each source row needed is scaled across once, and rows mixed down.
+  if (!column_mixes_made_) {
+    column_mixes_.assign(columns_.size(), nullptr);
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+      if (columns_[x].weight < 256) column_mixes_[x] = Mixes(columns_[x].weight).data();
+    }
+    column_mixes_made_ = true;
+  }
   line_a_.resize(o.w);
   line_b_.resize(o.w);
   int line_a_row = -1, line_b_row = -1;
@@ -266,7 +275,15 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
       std::memcpy(d, a, row_bytes);
     } else {
       const std::uint32_t* b = line(t.index + 1);
-      for (int x = 0; x < o.w; ++x) d[x] = MixWords(a[x], b[x], t.weight);
+      // Where the column shows one source column whole, the mix of its two rows'
+      // pixels is looked up; only pixels mixing four source pixels are computed.
+      const std::array<std::uint32_t, 256>& mixes = Mixes(t.weight);
+      const std::uint8_t* above = source_row(t.index);
+      const std::uint8_t* below = above + src_w_;
+      for (int x = 0; x < o.w; ++x) {
+        const Tap& c = columns_[o.x + x];
+        d[x] = c.weight == 256 ? mixes[Pair(above[c.index], below[c.index])] : MixWords(a[x], b[x], t.weight);
+      }
     }
   }
   return o;

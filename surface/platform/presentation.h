@@ -95,6 +95,10 @@ class SharpScaler {
   std::array<std::uint32_t, 16> words_{};  // the colours as words, as the mixes were made
   std::vector<std::array<std::uint32_t, 256>> mixes_;  // per weight, made when first needed
   std::vector<bool> mixes_made_;
+  // Per output column: its mixes when it mixes two source columns, else null (made
+  // when first needed after the colours change).
+  std::vector<const std::uint32_t*> column_mixes_;
+  bool column_mixes_made_ = false;
   std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
 };
 
