@@ -8,6 +8,23 @@ namespace chromalo {
 
 Rgb TextColour(int colour) { return ExpandDisplayColour(kDefaultPalette[colour & 15]); }
 
+ColourTable TextColours() {
+  ColourTable colours;
+  for (int c = 0; c < 16; ++c) colours[c] = TextColour(c);
+  return colours;
+}
+
+ColourTable DisplayColours(const DrawSurface& surface) {
+  ColourTable colours;
+  for (int c = 0; c < 16; ++c) colours[c] = surface.DisplayRgb(c);
+  return colours;
+}
+
+void ColourPage(const Page& numbers, const ColourTable& colours, std::vector<Rgb>& out) {
+  out.resize(numbers.size());
+  for (std::size_t i = 0; i < numbers.size(); ++i) out[i] = colours[numbers[i] & 15];
+}
+
 void RenderTextNumbers(const TextScreen& text, Page& out) {
   // The 8 x 8 glyph stands in the middle of its 8 x 14 cell.
   constexpr int kGlyphTop = (kTextCellHeight - 8) / 2;
@@ -27,17 +44,13 @@ void RenderTextNumbers(const TextScreen& text, Page& out) {
 }
 
 void RenderScreen(const DrawSurface& surface, std::vector<Rgb>& out) {
-  out.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-  std::array<Rgb, 16> colours;
-  for (int c = 0; c < 16; ++c) colours[c] = surface.text_mode() ? TextColour(c) : surface.DisplayRgb(c);
-  const Page* numbers = &surface.page(0);
-  std::unique_ptr<Page> text;
-  if (surface.text_mode()) {
-    text = std::make_unique<Page>();
-    RenderTextNumbers(surface.text_screen(), *text);
-    numbers = text.get();
+  if (!surface.text_mode()) {
+    ColourPage(surface.page(0), DisplayColours(surface), out);
+    return;
   }
-  for (std::size_t i = 0; i < numbers->size(); ++i) out[i] = colours[(*numbers)[i] & 15];
+  const auto text = std::make_unique<Page>();
+  RenderTextNumbers(surface.text_screen(), *text);
+  ColourPage(*text, TextColours(), out);
 }
 
 }  // namespace chromalo

@@ -68,10 +68,7 @@ void RenderShown(const DrawSurface& surface, const PointerShape* pointer, int x,
   // The image works on colour numbers, so compose before the palette lookup.
   const auto composed = std::make_unique<Page>(surface.page(0));
   ComposePointer(*composed, *pointer, x, y);
-  std::array<Rgb, 16> colours;
-  for (int c = 0; c < 16; ++c) colours[c] = surface.DisplayRgb(c);
-  out.resize(composed->size());
-  for (std::size_t i = 0; i < composed->size(); ++i) out[i] = colours[(*composed)[i] & 15];
+  ColourPage(*composed, DisplayColours(surface), out);
 }
 
 std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, int out_w,
@@ -428,12 +425,12 @@ std::vector<Rect> ShownTiles::TakeChanged(const DrawSurface& surface) {
   pending_ = false;
   if (text_mode_) {
     RenderTextNumbers(text_, *composed_);
-    for (int c = 0; c < 16; ++c) colours_[c] = TextColour(c);
+    colours_ = TextColours();
     all_ = false;
     rects.push_back(Rect{0, 0, kScreenWidth, kScreenHeight});
     return rects;
   }
-  for (int c = 0; c < 16; ++c) colours_[c] = surface.DisplayRgb(c);
+  colours_ = DisplayColours(surface);
   // Colours whose display colour changed: every tile showing one of them changes.
   unsigned recoloured = 0;
   for (int c = 0; c < 16; ++c) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
+#include "surface/screen_image.h"
 #include "surface/platform.h"
 #include "surface/platform/pointer_record.h"
 
@@ -47,9 +48,6 @@ void RenderShown(const DrawSurface& surface, const PointerShape* pointer, int x,
 // Enlarges a picture to out_w x out_h by taking the nearest source pixel.
 std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, int out_w,
                               int out_h);
-
-// The colours a picture of colour numbers is shown in, one for each number.
-using ColourTable = std::array<Rgb, 16>;
 
 // Sharp scaling of the picture into the window: every output pixel takes the area it
 // covers of the source, so pixels keep hard edges, rows and columns come out evenly

@@ -247,7 +247,7 @@ TEST(SharpScaler, SmallerThanTheSourceTakesNearestPixels) {
 
 std::vector<Rgb> ShownRgb(const ShownTiles& shown) {
   std::vector<Rgb> rgb;
-  for (std::uint8_t c : shown.shown()) rgb.push_back(shown.colours()[c & 15]);
+  ColourPage(shown.shown(), shown.colours(), rgb);
   return rgb;
 }
 
