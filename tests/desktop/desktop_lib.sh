@@ -159,16 +159,28 @@ take_screenshot() {
 
 # wait_for_screen FOLDER REF PX PY WHAT [Y1 Y2]: takes screenshots into FOLDER until
 # one shows the headless picture REF (the pointer standing at surface pixel (PX, PY));
-# sets SHOT. Surface rows Y1..Y2, when given, are not compared (the title's maker's
-# name keeps changing colour).
+# sets SHOT. Then captures the window's own pixels from the X server until they show
+# REF at every surface pixel. Surface rows Y1..Y2, when given, are not compared (the
+# title's maker's name keeps changing colour).
 wait_for_screen() {
   local folder=$1 ref=$2 px=$3 py=$4 what=$5 end=$((SECONDS + DEADLINE))
   local skip=("${@:6}")
   while :; do
     take_screenshot "$folder"
-    png "$SHOT" same-as "$ref" "$px" "$py" "${skip[@]}" && return 0
+    png "$SHOT" same-as "$ref" "$px" "$py" "${skip[@]}" && break
     rm -f "$SHOT"
     [ "$SECONDS" -lt "$end" ] || fail "the window never showed $what"
+    sleep 0.3
+  done
+  # The pointer is put on (PX, PY) through two window points of that surface pixel,
+  # so that at least one is a real move: after a mouse reset the program draws it at
+  # the centre until the real pointer moves.
+  xdotool mousemove --window "$WIN" $((2 * px)) $((py * 960 / 350)) \
+          mousemove --window "$WIN" $((2 * px + 1)) $(((2 * py + 1) * 960 / 700))
+  local capture="$DESKTOP_TMP/window.png"
+  until import -window "$WIN" -depth 8 png24:"$capture" 2>/dev/null &&
+        png "$capture" shows "$ref" "$px" "$py" "${skip[@]}"; do
+    [ "$SECONDS" -lt "$end" ] || fail "the window's own pixels never showed $what"
     sleep 0.3
   done
 }

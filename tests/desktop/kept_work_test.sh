@@ -10,7 +10,7 @@ set -u
 CHROMALO=${1:?usage: kept_work_test.sh PATH/TO/chromalo}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
-require_tools Xvfb xdotool python3
+require_tools Xvfb xdotool python3 import
 
 # The references as the headless mode draws them, keeping in a folder of its own:
 # the title's prompt, the main screen, the picture, the picture filled; then, in a

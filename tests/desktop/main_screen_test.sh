@@ -8,7 +8,7 @@ set -u
 CHROMALO=${1:?usage: main_screen_test.sh PATH/TO/chromalo}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
-require_tools Xvfb xdotool python3
+require_tools Xvfb xdotool python3 import
 
 
 # The references as the headless mode draws them: the title at its prompt, the main

@@ -12,6 +12,9 @@ desktop scripts:
                                         points, those near the pointer at surface
                                         pixel (PX, PY) and those of surface rows
                                         Y1..Y2 (when given) left out; else 1
+  png_tool.py SHOT shows REF PX PY [Y1 Y2]
+                                     -> the same at every surface pixel (for a
+                                        capture of the window's own pixels)
 """
 import struct
 import sys
@@ -100,15 +103,21 @@ def main(argv):
         coords = list(map(int, argv[3:]))
         for x, y in zip(coords[::2], coords[1::2]):
             print("%02X%02X%02X" % pixel(x, y))
-    elif what == "same-as":
+    elif what in ("same-as", "shows"):
+        if (width, height) != (1280, 960):
+            raise SystemExit("%s is %d x %d, not 1280 x 960" % (argv[1], width, height))
         _, _, want = read_png(argv[3])
         px, py = int(argv[4]), int(argv[5])
         skip = (int(argv[6]), int(argv[7])) if len(argv) > 7 else (-1, -1)
-        for y in range(3, 350, 7):
+        # Surface pixel (x, y) is shown whole at (2x + 1, (2y + 1) * 960 // 700): that
+        # output row lies inside the source row, so it mixes nothing.
+        first, step_x, step_y = (3, 11, 7) if what == "same-as" else (0, 1, 1)
+        for y in range(first, 350, step_y):
             if skip[0] <= y <= skip[1]:
                 continue
-            for x in range(3, 640, 11):
-                if px - 2 <= x <= px + 12 and py - 2 <= y <= py + 20:
+            for x in range(first, 640, step_x):
+                # The 16 x 16 pointer image, wherever its hot spot lies in it.
+                if abs(x - px) <= 15 and abs(y - py) <= 15:
                     continue
                 if pixel(2 * x + 1, (2 * y + 1) * 960 // 700) != want(x, y):
                     raise SystemExit(1)
