@@ -17,15 +17,15 @@
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/file_writer.h"
-#include "surface/platform/headless/headless_platform.h"
-#include "surface/platform/headless/script.h"
-#include "surface/platform/headless/wav_writer.h"
-#include "surface/platform/work_folder.h"
+#include "backends/headless/headless_platform.h"
+#include "backends/headless/script.h"
+#include "backends/headless/wav_writer.h"
+#include "backends/work_folder.h"
 #include "surface/platform.h"
 #include "surface/short_text.h"
 
 #ifdef CHROMALO_WITH_SDL
-#include "surface/platform/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_platform.h"
 #endif
 
 namespace {

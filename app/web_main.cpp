@@ -11,7 +11,7 @@
 #include "program/program.h"
 #include "shell/run.h"
 #include "surface/errors.h"
-#include "surface/platform/web/web_platform.h"
+#include "backends/web/web_platform.h"
 
 int main() {
   constexpr int kIconSize = 64;

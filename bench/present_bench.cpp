@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
-#include "surface/platform/presentation.h"
+#include "backends/presentation.h"
 
 namespace chromalo {
 namespace {

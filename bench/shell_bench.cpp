@@ -9,7 +9,7 @@
 #include "shell/main_loop.h"
 #include "program/program.h"
 #include "shell/startup.h"
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "tools/timer.h"
 
 namespace chromalo {

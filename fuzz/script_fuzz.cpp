@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "surface/platform/headless/script.h"
+#include "backends/headless/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const chromalo::ParsedScript script =

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "surface/errors.h"
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "surface/sound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "surface/platform.h"
-#include "surface/platform/scan_codes.h"
+#include "surface/scan_codes.h"
 
 namespace chromalo {
 

@@ -13,6 +13,10 @@ import re
 import sys
 
 SOURCE_SUFFIXES = {".h", ".cpp"}
+# The folders of the program itself: they reach the machine only through the platform
+# contract (surface/platform.h), never through a backend's own header.
+PROGRAM_FOLDERS = ("input", "program", "pictures", "tools", "title", "shell")
+BACKENDS = "backends"
 
 
 def layout_folders(root):
@@ -55,6 +59,10 @@ def check_layers(root):
                 continue
             for header in include.findall(path.read_text(errors="replace")):
                 target = unit_of(header, folders)
+                if rel.split("/")[0] in PROGRAM_FOLDERS and header.split("/")[0] == BACKENDS:
+                    problems.append(f"{rel}: includes the backend header {header}; the program "
+                                    "reaches the machine only through surface/platform.h")
+                    continue
                 if target is None:
                     problems.append(f"{rel}: includes {header}, which is in no folder of the Layout section")
                 elif target != unit and rank[target] > rank[unit]:

@@ -9,7 +9,7 @@ set -u
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 CHROMALO=${1:-$ROOT/build/chromalo}
 CLICKS=${2:-40}
-. "$ROOT/tests/desktop/desktop_lib.sh"
+. "$ROOT/tests/backends/sdl/desktop_lib.sh"
 require_tools Xvfb xdotool cc
 fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$CHROMALO" ] || fail "no program at $CHROMALO"

@@ -24,7 +24,7 @@ STATES=${IDLE_STATES:-title chooser colouring timer arrow saver rates browser}
 SITE=${IDLE_SITE:-$ROOT/build/web/build/site}
 MAX=${IDLE_MAX:-}
 SAVER_MAX=${IDLE_SAVER_MAX:-}
-. "$ROOT/tests/desktop/desktop_lib.sh"
+. "$ROOT/tests/backends/sdl/desktop_lib.sh"
 require_tools Xvfb xdotool import cc sdl2-config python3
 
 [ -x "$CHROMALO" ] || { echo "no program at $CHROMALO"; exit 2; }

@@ -8,7 +8,7 @@
 'use strict';
 const fs = require('fs');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('../tests/web/page_server');
+const { serve, findOnPath } = require('../tests/backends/web/page_server');
 
 const [siteDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);

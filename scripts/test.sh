@@ -19,7 +19,7 @@ ninja -C build-asan
 # process; that alone is left out of the leak report, without a note of it on
 # standard error (the window test reads the program's messages there).
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  LSAN_OPTIONS=suppressions="$PWD/tests/desktop/lsan.supp":print_suppressions=0 \
+  LSAN_OPTIONS=suppressions="$PWD/tests/backends/sdl/lsan.supp":print_suppressions=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -G Ninja -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -8,7 +8,6 @@
 #include "program/program.h"
 #include "surface/commands.h"
 #include "surface/fill.h"
-#include "surface/platform/key_buffer.h"
 #include "surface/shapes.h"
 
 namespace chromalo {

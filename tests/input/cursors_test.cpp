@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 namespace chromalo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 namespace chromalo {
 namespace {

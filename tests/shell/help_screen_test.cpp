@@ -6,7 +6,7 @@
 #include <string>
 
 #include "program/layout.h"
-#include "surface/platform/scan_codes.h"
+#include "surface/scan_codes.h"
 #include "tests/support/session.h"
 
 namespace chromalo {

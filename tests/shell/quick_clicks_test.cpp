@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "program/layout.h"
-#include "surface/platform/pointer_record.h"
+#include "backends/pointer_record.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 

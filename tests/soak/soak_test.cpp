@@ -34,7 +34,7 @@
 #include "pictures/picture_sets.h"
 #include "program/text_grid.h"
 #include "surface/commands.h"
-#include "surface/platform/key_buffer.h"
+#include "backends/key_buffer.h"
 #include "surface/shapes.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"

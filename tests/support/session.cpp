@@ -7,7 +7,7 @@
 
 #include "shell/run.h"
 #include "surface/clock.h"
-#include "surface/platform/key_buffer.h"
+#include "backends/key_buffer.h"
 #include "surface/png_writer.h"
 
 namespace chromalo::testing {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "program/program.h"
-#include "surface/platform/headless/headless_platform.h"
-#include "surface/platform/headless/script.h"
+#include "backends/headless/headless_platform.h"
+#include "backends/headless/script.h"
 
 namespace chromalo::testing {
 

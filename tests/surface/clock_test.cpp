@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 
 namespace chromalo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "tests/support/fatal.h"
 
 namespace chromalo {

@@ -11,7 +11,7 @@
 
 #include "program/text_grid.h"
 #include "program/program.h"
-#include "surface/platform/headless/headless_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "surface/shapes.h"
 #include "title/logo.h"
 

@@ -2,7 +2,7 @@
 // colouring the drawing afterwards.
 #include <gtest/gtest.h>
 
-#include "surface/platform/key_buffer.h"
+#include "backends/key_buffer.h"
 #include "tests/support/session.h"
 
 namespace chromalo {

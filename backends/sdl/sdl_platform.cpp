@@ -1,0 +1,793 @@
+// The desktop backend on SDL2: the window with its letterboxed, sharp 4:3 picture and
+// the composed pointer, mouse and keys turned into the program's samples and key
+// texts, square-wave tones on the audio device, the real clock, fullscreen toggling,
+// screenshots and the pacing of the program's busy polls.
+#include "backends/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "surface/draw_surface.h"
+#include "backends/key_buffer.h"
+#include "backends/presentation.h"
+#include "backends/quiet_polls.h"
+#include "backends/work_folder.h"
+#include "backends/sdl/display_wait.h"
+#include "backends/screenshot.h"
+#include "backends/tone_synth.h"
+
+namespace chromalo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::duration;
+using std::chrono::milliseconds;
+
+constexpr int kDefaultWindowWidth = 1280;
+constexpr int kDefaultWindowHeight = 960;
+// Poll points come in bursts of at most kPollBurst per interval; the rest of the
+// interval is slept (input ends the sleep): the program's loops poll as fast as they
+// can and would otherwise keep a core busy. A burst lets a step that reads the clock
+// and a key (the screen saver's steps) keep its pace; one burst a frame or so wakes
+// the processor seldom. While no input comes for a while, the bursts are spaced
+// wider.
+constexpr int kPollBurst = 16;
+constexpr auto kPollInterval = std::chrono::microseconds(4000);
+constexpr auto kIdlePollInterval = std::chrono::microseconds(16000);
+constexpr auto kIdleAfter = milliseconds(250);
+// When the program only waits (quiet_polls.h) the backend blocks until an event comes;
+// even with nothing to wait for, the wait ends now and then (it costs nothing).
+constexpr auto kLongestWait = milliseconds(1000);
+// The sound device is closed after this long without a sound and opened again for
+// the next one: an open device keeps a thread waking about a hundred times a second,
+// even when it only plays silence.
+constexpr auto kSoundLinger = std::chrono::seconds(5);
+// Longest sleep while waiting for tones, so the window stays responsive.
+constexpr auto kWaitSlice = milliseconds(2);
+constexpr double kMaxFramesPerSecond = 60.0;
+constexpr char kWindowTitle[] = "Chromalo";
+// How long the window title names a screenshot just saved.
+constexpr auto kShotTitleTime = std::chrono::seconds(2);
+// The camera click after a screenshot: two short high ticks.
+constexpr Tone kShutterClick[] = {{2400, 3}, {0, 12}, {1600, 5}};
+constexpr float kShutterAmplitude = 0.12f;
+
+// ALSA prints its configuration errors (no sound card, for one) on the terminal
+// through a handler of its own; this one keeps them quiet, since the program says
+// in one line of its own when there is no sound.
+extern "C" void QuietAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
+
+// Loads the ALSA library (when it is there, as SDL loads it for sound) and installs
+// the quiet handler. The handle is kept until the window closes so that SDL finds
+// the library with the handler in place.
+void* QuietenAlsa() {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!alsa) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&QuietAlsaErrors);
+  }
+  return alsa;
+}
+
+// Standard error sent to /dev/null while it lives: the sound servers' client
+// libraries that SDL tries one after another print their own failures there.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+
+// The key text of a key that SDL reports only as a key press ("" for keys that come
+// as text input or give nothing).
+std::string KeyTextOf(const SDL_Keysym& key) {
+  const bool num_lock = (key.mod & KMOD_NUM) != 0;
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "\r";
+    case SDLK_BACKSPACE: return "\b";
+    case SDLK_ESCAPE: return "\x1b";
+    case SDLK_TAB: return "\t";
+    case SDLK_HOME: return ExtendedKey(kScanHome);
+    case SDLK_UP: return ExtendedKey(kScanUp);
+    case SDLK_PAGEUP: return ExtendedKey(kScanPgUp);
+    case SDLK_LEFT: return ExtendedKey(kScanLeft);
+    case SDLK_RIGHT: return ExtendedKey(kScanRight);
+    case SDLK_END: return ExtendedKey(kScanEnd);
+    case SDLK_DOWN: return ExtendedKey(kScanDown);
+    case SDLK_PAGEDOWN: return ExtendedKey(kScanPgDn);
+    case SDLK_INSERT: return ExtendedKey(kScanInsert);
+    case SDLK_DELETE: return ExtendedKey(kScanDelete);
+    default: break;
+  }
+  if (key.sym >= SDLK_F1 && key.sym < SDLK_F1 + kFunctionKeyCount) return ExtendedKey(kScanF1 + (key.sym - SDLK_F1));
+  // The keypad without Num Lock acts as the cursor block; with it, digits come as text.
+  if (!num_lock) {
+    switch (key.sym) {
+      case SDLK_KP_7: return ExtendedKey(kScanHome);
+      case SDLK_KP_8: return ExtendedKey(kScanUp);
+      case SDLK_KP_9: return ExtendedKey(kScanPgUp);
+      case SDLK_KP_4: return ExtendedKey(kScanLeft);
+      case SDLK_KP_6: return ExtendedKey(kScanRight);
+      case SDLK_KP_1: return ExtendedKey(kScanEnd);
+      case SDLK_KP_2: return ExtendedKey(kScanDown);
+      case SDLK_KP_3: return ExtendedKey(kScanPgDn);
+      case SDLK_KP_0: return ExtendedKey(kScanInsert);
+      case SDLK_KP_PERIOD: return ExtendedKey(kScanDelete);
+      default: break;
+    }
+  }
+  // Ctrl with a letter gives its control code; SDL sends no text for it.
+  if ((key.mod & KMOD_CTRL) && !(key.mod & KMOD_ALT) && key.sym >= SDLK_a && key.sym <= SDLK_z) {
+    return std::string(1, static_cast<char>(key.sym - SDLK_a + 1));
+  }
+  return {};
+}
+
+int ButtonBit(std::uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(const DesktopOptions& options);
+  ~SdlPlatform() override;
+
+  void Attach(const DrawSurface& surface) override { surface_ = &surface; }
+  MouseSample ReadMouse() override;
+  std::string ReadKey() override;
+  TimeOfDay ReadClock() override;
+  void PlayTones(std::span<const Tone> tones) override;
+  void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
+  bool HasMouse() const override { return !options_.no_mouse; }
+  void FlushKeys() override { keys_.Clear(); }
+  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
+  CommandKey ReadCommand() override { return keys_.PopCommand(); }
+  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
+  void SetPointerPosition(int x, int y) override;
+  void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
+  void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
+  void ForgetReleasedPresses() override {
+    Pump();
+    pointer_.ForgetReleasedPresses();
+  }
+  void SetClickKey(std::string key) override {
+    Pump();
+    pointer_.SetClickKey(std::move(key));
+  }
+  void Finish() override;
+  WorkStore* Work() override { return work_.get(); }
+
+ private:
+  void Poll();
+  void Pump();
+  void HandleEvent(const SDL_Event& event);
+  void HandleKeyDown(const SDL_KeyboardEvent& key);
+  void HandleText(const char* utf8);
+  void MovePointerTo(double window_x, double window_y);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
+  Rect WindowBox() const;
+
+  // Blocks until an event or the next moment an answer can differ.
+  void WaitQuietly();
+  // Presents when the shown picture has changed and a frame is due.
+  void MaybePresent();
+  // The pointer as it is drawn over the picture now.
+  ShownPointer DrawnPointer() const;
+  void Present();
+  void Compose(std::vector<Rgb>& out) const;
+
+  void ToggleFullscreen();
+  void TakeScreenshot();
+  // Opens the sound device; false (with SDL's reason in SDL_GetError) when none opens.
+  bool OpenAudio();
+  // Plays the tones on the sound device, opening it when it was closed for quiet;
+  // nothing when there is no sound.
+  void QueueSound(std::span<const Tone> tones, SynthOptions synth);
+  // Closes the sound device once everything queued has played and kSoundLinger has
+  // passed since.
+  void CloseAudioWhenQuiet();
+  // Puts the plain window title back once a screenshot's name has stood long enough.
+  void RestoreTitleWhenDue();
+
+ public:
+  // The next moment at which the backend has something to do without any event (the
+  // window title to restore, the sound device to close); waiting for events must not
+  // sleep past it.
+  std::optional<Clock::time_point> NextDeadline() const;
+
+ private:
+
+  DesktopOptions options_;
+  const DrawSurface* surface_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  // The picture is scaled on the processor into the window's own pixels, and only the
+  // part that changed is sent: cheap where the display has no graphics acceleration
+  // (a virtual X server) and when the program keeps changing a small area.
+  SharpScaler scaler_;
+  Rect box_;                             // where the picture lies in the window surface
+  int surface_w_ = 0, surface_h_ = 0;    // window surface size the scaler is set up for
+  std::vector<std::uint32_t> frame_;     // the scaled picture, box-sized
+
+  void* alsa_ = nullptr;
+  SDL_AudioDeviceID audio_ = 0;  // 0 while closed
+  bool sound_ = false;           // a sound device opened, so sounds are played
+  int audio_rate_ = 48000;
+  Clock::time_point audio_idle_at_{};  // when the open device may be closed
+  bool told_no_pictures_folder_ = false;
+  std::optional<Clock::time_point> title_restore_at_;
+
+  KeyBuffer keys_;
+  std::unique_ptr<WorkStore> work_;
+  std::uint16_t last_key_mod_ = 0;
+  int key_presses_ = 0;  // keys pressed so far, for Finish()
+  int clicks_ = 0;       // button presses so far, for Finish()
+
+  PointerRecord pointer_;
+  // Touches become left clicks only where SDL does not turn them into mouse events
+  // itself; the first finger down is the one followed, others are ignored.
+  bool touch_as_mouse_ = false;
+  int display_fd_ = -1;
+  SDL_FingerID finger_ = 0;
+  bool finger_down_ = false;
+
+  // The window's place before it went fullscreen.
+  Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
+                 kDefaultWindowHeight};
+  bool quit_ = false;
+  bool redraw_ = true;  // the window needs its picture again (exposed, resized)
+  Clock::time_point last_poll_{};  // start of the current burst of poll points
+  int burst_polls_ = 0;
+  Clock::time_point last_activity_{};  // last input event or tone output
+  Clock::time_point last_present_{};
+  Clock::duration frame_interval_{};
+  std::unique_ptr<ShownTiles> shown_ = std::make_unique<ShownTiles>();
+  std::vector<SDL_Rect> update_rects_;
+
+  QuietPolls quiet_;
+};
+
+SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
+  if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
+  // Clicking into an inactive window counts as a click.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The window's pixels go straight to the display server (shared memory on X11)
+  // rather than through a 3D renderer, which is a heavy software one on machines
+  // without graphics acceleration. SDL_FRAMEBUFFER_ACCELERATION in the environment
+  // still decides otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw NoDisplayError(std::string("cannot open a display: ") + SDL_GetError());
+  }
+  // With no display SDL falls back to drawing into memory; that is no window unless
+  // asked for by name in SDL_VIDEODRIVER.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(requested && std::strstr(requested, driver))) {
+    SDL_Quit();
+    throw NoDisplayError("no display found (DISPLAY and WAYLAND_DISPLAY are not usable)");
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kDefaultWindowWidth, kDefaultWindowHeight, flags);
+  if (!window_) {
+    std::string message = std::string("cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    throw NoDisplayError(message);
+  }
+  display_fd_ = DisplayConnectionFd(window_);
+  SDL_ShowCursor(SDL_DISABLE);
+  touch_as_mouse_ = SDL_GetHintBoolean(SDL_HINT_TOUCH_MOUSE_EVENTS, SDL_TRUE);
+  SDL_StartTextInput();
+
+  double rate = kMaxFramesPerSecond;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    rate = std::min(rate, static_cast<double>(mode.refresh_rate));
+  }
+  frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
+  alsa_ = QuietenAlsa();
+  {
+    const QuietStderr quiet;
+    sound_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  }
+  sound_ = sound_ && OpenAudio();
+  if (!sound_) {
+    std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
+                 SDL_GetError());
+  }
+  last_poll_ = Clock::now();
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+  if (alsa_) dlclose(alsa_);
+}
+
+bool SdlPlatform::OpenAudio() {
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  SDL_AudioSpec have{};
+  {
+    const QuietStderr quiet;
+    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  }
+  if (!audio_) return false;
+  audio_rate_ = have.freq;
+  audio_idle_at_ = Clock::now() + kSoundLinger;
+  SDL_PauseAudioDevice(audio_, 0);
+  return true;
+}
+
+void SdlPlatform::QueueSound(std::span<const Tone> tones, SynthOptions synth) {
+  if (!sound_) return;
+  if (!audio_ && !OpenAudio()) {
+    sound_ = false;
+    std::fprintf(stderr, "chromalo: the sound device could not be opened again, playing without sound (%s)\n",
+                 SDL_GetError());
+    return;
+  }
+  synth.sample_rate = audio_rate_;
+  const std::vector<float> samples = SynthesizeTones(tones, synth);
+  SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+  const auto length = std::chrono::duration_cast<Clock::duration>(duration<double>(TonesSeconds(tones)));
+  audio_idle_at_ = std::max(audio_idle_at_, Clock::now() + length + kSoundLinger);
+}
+
+void SdlPlatform::CloseAudioWhenQuiet() {
+  if (!audio_ || Clock::now() < audio_idle_at_ || SDL_GetQueuedAudioSize(audio_) > 0) return;
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+}
+
+std::optional<Clock::time_point> SdlPlatform::NextDeadline() const {
+  std::optional<Clock::time_point> next = title_restore_at_;
+  if (audio_ && (!next || audio_idle_at_ < *next)) next = audio_idle_at_;
+  return next;
+}
+
+// ---- Poll points ----
+
+void SdlPlatform::Poll() {
+  if (quiet_.quiet()) WaitQuietly();
+  quiet_.Polled();
+  Clock::time_point now = Clock::now();
+  const auto interval = now - last_activity_ > kIdleAfter ? kIdlePollInterval : kPollInterval;
+  if (++burst_polls_ >= kPollBurst) {
+    const Clock::time_point burst_end = last_poll_ + interval;
+    if (now < burst_end) {
+      const auto left = std::chrono::duration_cast<milliseconds>(burst_end - now);
+      SDL_Event event;
+      if (left.count() > 0 && WaitForEvent(display_fd_, event, static_cast<int>(left.count()))) {
+        HandleEvent(event);
+      }
+      now = Clock::now();
+      if (now < burst_end && !quiet_.changed()) std::this_thread::sleep_for(burst_end - now);
+      now = Clock::now();
+    }
+    last_poll_ = now;
+    burst_polls_ = 0;
+  }
+  Pump();
+  if (quit_) throw ProgramExit{0};
+  // What changed on screen is taken in when a frame is due or before the program is
+  // taken for waiting, not at every poll point.
+  if (surface_ && (quiet_.nearly_quiet() || redraw_ || now - last_present_ >= frame_interval_) &&
+      shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();
+  }
+  MaybePresent();
+}
+
+void SdlPlatform::WaitQuietly() {
+  quiet_.Woke();
+  if (surface_ && shown_->Update(*surface_, DrawnPointer())) {
+    quiet_.Changed();  // drawn since the last poll point: shown before any wait
+    return;
+  }
+  const Clock::time_point now = Clock::now();
+  Clock::time_point until = now + kLongestWait;
+  if (quiet_.clock_matters()) {
+    // The clock's next hundredth that matters: its reading is the wall clock's
+    // milliseconds / 10.
+    const auto wall = std::chrono::system_clock::now().time_since_epoch();
+    const auto into = std::chrono::duration_cast<std::chrono::microseconds>(wall) % 10000;
+    until = std::min(until, now + std::chrono::microseconds(10000) - into +
+                                std::chrono::microseconds(10000) * (quiet_.hundredths_to_wait() - 1));
+  }
+  const std::int64_t press_end = pointer_.NextChangeMicros();
+  if (press_end >= 0) {
+    const auto steady_now =
+        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    until = std::min(until, now + std::chrono::microseconds(std::max<std::int64_t>(0, press_end - steady_now)));
+  }
+  if (const auto deadline = NextDeadline()) until = std::min(until, *deadline);
+  if (until <= now) return;
+  // Whole milliseconds, rounded up, so that the wait never ends just before the moment.
+  const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
+  SDL_Event event;
+  if (WaitForEvent(display_fd_, event, static_cast<int>((wait + 999) / 1000))) {
+    HandleEvent(event);
+  }
+  last_poll_ = Clock::now();
+  burst_polls_ = 0;
+}
+
+MouseSample SdlPlatform::ReadMouse() {
+  Poll();
+  const MouseSample sample = pointer_.Sample(
+      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+  quiet_.Mouse(sample, shown_->pending());
+  return sample;
+}
+
+std::string SdlPlatform::ReadKey() {
+  Poll();
+  std::string key = keys_.Pop();
+  quiet_.Key(key.empty(), shown_->pending());
+  return key;
+}
+
+TimeOfDay SdlPlatform::ReadClock() {
+  Poll();
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto since_second = now - std::chrono::system_clock::from_time_t(seconds);
+  const int hundredths = static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since_second).count() / 10);
+  const TimeOfDay t{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
+  quiet_.Clock(t, shown_->pending());
+  return t;
+}
+
+void SdlPlatform::PlayTones(std::span<const Tone> tones) {
+  Poll();
+  const double seconds = TonesSeconds(tones);
+  if (seconds <= 0) return;
+  QueueSound(tones, SynthOptions{});
+  // Wait on the real clock, handling events so the window stays responsive.
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(duration<double>(seconds));
+  for (;;) {
+    Pump();
+    if (quit_) {
+      if (audio_) SDL_ClearQueuedAudio(audio_);
+      throw ProgramExit{0};
+    }
+    MaybePresent();
+    const Clock::time_point now = Clock::now();
+    if (now >= end) break;
+    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kWaitSlice));
+  }
+  last_poll_ = last_activity_ = Clock::now();
+}
+
+// ---- Pointer ----
+
+void SdlPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
+  pointer_.SetWindow(x1, y1, x2, y2);
+}
+
+void SdlPlatform::SetPointerPosition(int x, int y) {
+  // Motion that happened before this call must not move the pointer away again.
+  Pump();
+  pointer_.MoveTo(x, y);
+  // Bring the hidden system pointer along so the next motion continues from here.
+  if (SDL_GetMouseFocus() == window_) {
+    double wx, wy;
+    SurfaceToArea(WindowBox(), pointer_.x(), pointer_.y(), wx, wy);
+    SDL_WarpMouseInWindow(window_, static_cast<int>(wx), static_cast<int>(wy));
+  }
+}
+
+Rect SdlPlatform::WindowBox() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return Letterbox(w, h);
+}
+
+void SdlPlatform::MovePointerTo(double window_x, double window_y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  MovePointerInArea(pointer_, w, h, window_x, window_y);
+}
+
+void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
+  if (touch_as_mouse_) return;  // SDL sends the matching mouse events
+  if (finger.type == SDL_FINGERDOWN) {
+    if (finger_down_) return;
+    finger_down_ = true;
+    finger_ = finger.fingerId;
+  } else if (!finger_down_ || finger.fingerId != finger_) {
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  MovePointerTo(finger.x * w, finger.y * h);
+  if (finger.type == SDL_FINGERDOWN) {
+    pointer_.Press(1, keys_);
+    ++clicks_;
+  } else if (finger.type == SDL_FINGERUP) {
+    pointer_.Release(1);
+    finger_down_ = false;
+  }
+}
+
+// ---- Events ----
+
+void SdlPlatform::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  RestoreTitleWhenDue();
+  CloseAudioWhenQuiet();
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+  last_activity_ = Clock::now();
+  quiet_.Changed();
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointerTo(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      MovePointerTo(event.button.x, event.button.y);
+      pointer_.Press(ButtonBit(event.button.button), keys_);
+      ++clicks_;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      MovePointerTo(event.button.x, event.button.y);
+      pointer_.Release(ButtonBit(event.button.button));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      HandleFinger(event.tfinger);
+      break;
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      HandleText(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  last_key_mod_ = key.keysym.mod;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER))) {
+    if (!key.repeat) ToggleFullscreen();
+    return;
+  }
+  if (sym == SDLK_F12) {
+    if (!key.repeat) TakeScreenshot();
+    return;
+  }
+  ++key_presses_;
+  std::string text = KeyTextOf(key.keysym);
+  if (!text.empty()) keys_.Push(std::move(text));
+}
+
+void SdlPlatform::HandleText(const char* utf8) {
+  // Only plain ASCII reaches the key buffer; other characters have no key text here.
+  const bool real_caps = (last_key_mod_ & KMOD_CAPS) != 0;
+  for (const char* p = utf8; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c >= 0x20 && c < 0x7F) keys_.Push(std::string(1, WithCapsLockOn(static_cast<char>(c), real_caps)));
+  }
+}
+
+// ---- Presenting ----
+
+void SdlPlatform::Compose(std::vector<Rgb>& out) const {
+  const ShownPointer pointer = DrawnPointer();
+  RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, out);
+}
+
+ShownPointer SdlPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
+
+void SdlPlatform::MaybePresent() {
+  if (!surface_) return;
+  if (redraw_) shown_->Invalidate();
+  if (!shown_->pending()) return;
+  if (Clock::now() - last_present_ < frame_interval_) return;
+  Present();
+}
+
+void SdlPlatform::Present() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  last_present_ = Clock::now();
+  shown_->Update(*surface_, DrawnPointer());
+
+  const bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_;
+  redraw_ = false;
+  if (full) {
+    surface_w_ = target->w;
+    surface_h_ = target->h;
+    box_ = Letterbox(surface_w_, surface_h_);
+    scaler_.Configure(kScreenWidth, kScreenHeight, box_.w, box_.h);
+    shown_->Invalidate();
+  }
+  const std::vector<Rect> changed = shown_->TakeChanged(*surface_);
+  if (changed.empty() || box_.w <= 0 || box_.h <= 0) return;
+  if (full) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+
+  // Where the window's pixels are 32-bit RGB words, the picture is scaled straight
+  // into them; otherwise through a buffer that the window surface converts.
+  const bool direct = (target->format->format == SDL_PIXELFORMAT_RGB888 ||
+                       target->format->format == SDL_PIXELFORMAT_ARGB8888) &&
+                      !SDL_MUSTLOCK(target);
+  SDL_Surface* source = nullptr;
+  if (!direct) {
+    frame_.resize(static_cast<std::size_t>(box_.w) * box_.h);
+    source = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), box_.w, box_.h, 32, box_.w * 4,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  }
+  update_rects_.clear();
+  for (const Rect& rect : changed) {
+    Rect out;
+    if (direct) {
+      auto* pixels = static_cast<std::uint32_t*>(target->pixels) + box_.y * (target->pitch / 4) + box_.x;
+      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, pixels, target->pitch / 4);
+    } else {
+      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, frame_.data(), box_.w);
+    }
+    if (out.w <= 0) continue;
+    SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};
+    if (!direct) {
+      SDL_Rect from{out.x, out.y, out.w, out.h};
+      SDL_BlitSurface(source, &from, target, &to);
+    }
+    update_rects_.push_back(to);
+  }
+  if (source) SDL_FreeSurface(source);
+  if (full) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!update_rects_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, update_rects_.data(), static_cast<int>(update_rects_.size()));
+  }
+}
+
+// ---- Keys that act on the window ----
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) {
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Without a window manager the window keeps the screen's size; give it back its own.
+  if (full && windowed_.w > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  redraw_ = true;
+}
+
+void SdlPlatform::TakeScreenshot() {
+  if (!surface_) return;
+  const std::optional<std::string> folder = PicturesFolder();
+  if (!folder) {
+    if (!told_no_pictures_folder_) {
+      std::fprintf(stderr,
+                   "chromalo: no pictures folder can be used (set XDG_PICTURES_DIR or HOME);"
+                   " F12 saves no screenshots\n");
+      told_no_pictures_folder_ = true;
+    }
+    return;
+  }
+  std::vector<Rgb> shown;
+  Compose(shown);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  std::string path;
+  if (const std::string error = SaveScreenshot(*folder, local, shown, path); !error.empty()) {
+    std::fprintf(stderr, "chromalo: cannot write a screenshot in %s: %s\n", folder->c_str(), error.c_str());
+    return;
+  }
+  std::printf("Screenshot saved to %s\n", path.c_str());
+  std::fflush(stdout);
+  // The window shows that it happened without touching the picture: its title names
+  // the file for a moment, and a camera click sounds.
+  const std::string title = std::string(kWindowTitle) + " - saved " + path.substr(path.find_last_of('/') + 1);
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_restore_at_ = Clock::now() + kShotTitleTime;
+  SynthOptions synth;
+  synth.amplitude = kShutterAmplitude;
+  synth.ramp_seconds = 0.0005;
+  QueueSound(kShutterClick, synth);
+}
+
+void SdlPlatform::RestoreTitleWhenDue() {
+  if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
+  SDL_SetWindowTitle(window_, kWindowTitle);
+  title_restore_at_.reset();
+}
+
+// ---- The end ----
+
+void SdlPlatform::Finish() {
+  Pump();
+  if (surface_ && !quit_) Present();
+  const int keys = key_presses_;
+  const int clicks = clicks_;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(options_.finish_timeout_ms);
+  while (!quit_ && key_presses_ == keys && clicks_ == clicks && Clock::now() < end) {
+    std::this_thread::sleep_for(milliseconds(10));
+    Pump();
+    if (redraw_) Present();
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> CreateDesktopPlatform(const DesktopOptions& options) {
+  return std::make_unique<SdlPlatform>(options);
+}
+
+}  // namespace chromalo
