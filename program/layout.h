@@ -138,9 +138,10 @@ inline constexpr std::array<GridRow, 3> kGridRows{{{7, 15}, {17, 25}, {27, 35}}}
 inline constexpr Band kCellRows[] = {{53, 117}, {132, 197}, {212, 276}};
 inline constexpr Band kCellColumns[] = {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}};
 inline constexpr int kCellsPerRow = 5;
-inline constexpr Cell kPageLabel = kPagePlace.label;  // "Page 1", "Page 2", "Page 3"
-inline constexpr Cell kPage3Notice1{20, 18};
-inline constexpr Cell kPage3Notice2{22, 18};
+inline constexpr Cell kPageLabel = kPagePlace.label;  // the shown page's label, "Page 1"
+// The notice of the page of drawings while none are kept.
+inline constexpr Cell kNoDrawingsNotice1{20, 18};
+inline constexpr Cell kNoDrawingsNotice2{22, 18};
 
 // The cell (1..15) under a point, or 0 when it is in none.
 constexpr int CellAt(int x, int y) {

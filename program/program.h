@@ -19,8 +19,9 @@
 
 namespace chromalo {
 
-// The key of a picture's undo history and kept work: its chooser page and cell.
-constexpr int HistoryKey(int page, int picture) { return page * 100 + picture; }
+// The key of a picture's undo history: its chooser page (an index into the table of
+// pages) and cell.
+constexpr int HistoryKey(int page, int picture) { return (page + 1) * 100 + picture; }
 // Arrow Draw drawings are numbered from here: kept ones by their number, the others
 // from kUnkeptDrawings on.
 inline constexpr int kFirstDrawingKey = 1000;
@@ -41,7 +42,9 @@ struct Program {
   RandomGenerator random;
 
   // Program-wide state.
-  int screen_mode = 1;       // chooser page 1, 2 or 3
+  // The chooser page shown, or the one the picture in the canvas came from: an index
+  // into the table of pages (pictures/chooser_pages.h).
+  int shown_page = 0;
   int picture_number = 0;    // picture in the canvas, 1..15
   int arrow_draw_flag = 0;   // 1 while the canvas holds an Arrow Draw drawing
   int cursor_kind = 2;       // 1 paint can, 2 hand

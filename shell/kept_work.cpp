@@ -20,7 +20,7 @@ constexpr int kAreaWidth = kArea.x2 - kArea.x1 + 1;
 constexpr int kAreaHeight = kArea.y2 - kArea.y1 + 1;
 constexpr std::string_view kDrawingPrefix = "drawing-";
 constexpr std::string_view kPngSuffix = ".png";
-constexpr int kOutline = 7, kDarkStroke = 8;
+constexpr int kOutline = 7;
 
 WorkStore* Store(Program& program) { return program.platform.Work(); }
 
@@ -89,46 +89,12 @@ std::string DrawingName(int number) {
   return name;
 }
 
-// One reduced pixel of a drawing: a stroke anywhere in its block wins, so that no
-// stroke vanishes; else the commonest colour of the block.
-std::uint8_t ReducedPixel(const std::vector<std::uint8_t>& pixels, int x1, int y1, int x2, int y2) {
-  std::array<int, 16> counts{};
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) ++counts[pixels[static_cast<std::size_t>(y) * kAreaWidth + x] & 15];
-  }
-  if (counts[kOutline]) return kOutline;
-  if (counts[kDarkStroke]) return kDarkStroke;
-  return static_cast<std::uint8_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-}
-
-// Draws a kept drawing reduced into thumbnail cell `cell` (1..15).
-void DrawReduced(DrawSurface& surface, const std::vector<std::uint8_t>& pixels, int cell) {
-  // The cell's click bands reach the lines of its box; the drawing stays inside them.
-  constexpr int kInset = 2;
-  const Band& cell_columns = layout::kCellColumns[(cell - 1) % layout::kCellsPerRow];
-  const Band& cell_rows = layout::kCellRows[(cell - 1) / layout::kCellsPerRow];
-  const Band columns{cell_columns.low + kInset, cell_columns.high - kInset};
-  const Band rows{cell_rows.low + kInset, cell_rows.high - kInset};
-  // The drawing's own part of the canvas: where its pen may go, inside the frame.
-  const HitRegion& clip = layout::kArrowDrawPenLimits;
-  const int sx1 = clip.x1 - kArea.x1, sy1 = clip.y1 - kArea.y1;
-  const int sw = clip.x2 - clip.x1 + 1, sh = clip.y2 - clip.y1 + 1;
-  const int tw = columns.high - columns.low + 1, th = rows.high - rows.low + 1;
-  for (int ty = 0; ty < th; ++ty) {
-    const int y1 = sy1 + ty * sh / th, y2 = sy1 + (ty + 1) * sh / th - 1;
-    for (int tx = 0; tx < tw; ++tx) {
-      const int x1 = sx1 + tx * sw / tw, x2 = sx1 + (tx + 1) * sw / tw - 1;
-      surface.PutPixel(columns.low + tx, rows.low + ty, ReducedPixel(pixels, x1, y1, std::max(x1, x2), std::max(y1, y2)));
-    }
-  }
-}
-
 }  // namespace
 
-std::string PictureWorkName(int page, int picture) {
-  char name[32];
-  std::snprintf(name, sizeof name, "set%d-%02d.png", page, picture);
-  return name;
+std::string PictureWorkName(std::string_view folder, int picture) {
+  char number[16];
+  std::snprintf(number, sizeof number, "-%02d.png", picture);
+  return std::string(folder) + number;
 }
 
 int DrawingNumber(const std::string& name) {
@@ -221,23 +187,16 @@ std::vector<std::string> KeptDrawings(Program& program) {
   return names;
 }
 
-bool DrawKeptDrawingsPage(Program& program) {
-  const std::vector<std::string> names = KeptDrawings(program);
-  if (names.empty()) return false;
-  DrawSurface& s = program.surface;
-  DrawChooserGrid(s);
-  WriteAt(s, layout::kPageLabel, 11, "Page 3");
+std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const std::string& name) {
   WorkStore* store = Store(program);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    std::optional<std::vector<std::uint8_t>> bytes = store->Load(names[i]);
-    if (!bytes) continue;
-    IndexedImage image;
-    if (!DecodeIndexedPng(*bytes, image).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
-      continue;  // set aside when it is opened
-    }
-    DrawReduced(s, image.pixels, static_cast<int>(i) + 1);
+  if (!store) return std::nullopt;
+  std::optional<std::vector<std::uint8_t>> bytes = store->Load(name);
+  if (!bytes) return std::nullopt;
+  IndexedImage image;
+  if (!DecodeIndexedPng(*bytes, image).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
+    return std::nullopt;
   }
-  return true;
+  return std::move(image.pixels);
 }
 
 bool OpenKeptDrawing(Program& program, int index) {
