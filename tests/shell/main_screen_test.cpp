@@ -65,7 +65,11 @@ TEST(MainScreen, StartUpScreen) {
 TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
-  for (const char* name : {"page2", "page3", "page1"}) session.Click(kPageX, kBarChooserY).Wait(1).Snap(name);
+  // Round every page of the table and back to the first.
+  const int pages = static_cast<int>(ChooserPages().size());
+  for (int turn = 1; turn <= pages; ++turn) {
+    session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
+  }
   EXPECT_FALSE(session.Run());
   EXPECT_TRUE(ShowsText(session.snap("page2"), 41, 57, "Page 2", 11));
   EXPECT_TRUE(ShowsText(session.snap("page3"), 41, 57, "Page 3", 11));
