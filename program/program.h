@@ -88,10 +88,6 @@ struct Program {
   float work_changed_at = 0;
   int canvas_page = 0;
   int drawing_strokes = 0;  // strokes of the Arrow Draw drawing being made
-
-  // Confirmation dialog inputs.
-  std::string dialog_title;
-  int dialog_title_colour = 15;
 };
 
 }  // namespace chromalo

@@ -30,11 +30,6 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
-void Ask(Program& program, std::string_view title, int colour) {
-  program.dialog_title = title;
-  program.dialog_title_colour = colour;
-}
-
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
 void DrawPicture(Program& program) {
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
@@ -137,9 +132,8 @@ constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
 bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
-  Ask(program, title, colour);
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program) == Answer::kYes;
+  return ConfirmDialog(program, title, colour) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
