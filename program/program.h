@@ -55,15 +55,17 @@ struct Program {
   bool await_release = false;
   std::string key_string;    // last key read by the title sequence
 
-  // Timer.
-  std::string timer_flag = "Timer";  // "Timer" while idle, empty while counting
-  int timer_minutes = 0;
-  int timer_target = 0;
-  int timer_last_minute = 0;
-  // The clock's minute of the day at the last reading, and the minutes of the days
-  // passed since start-up, so that minute counts keep growing across midnight.
-  int timer_day_minute = 0;
-  int timer_day_base = 0;
+  // The countdown timer (tools/timer.h).
+  struct Countdown {
+    bool counting = false;  // a countdown runs; else the timer box shows " Timer "
+    int minutes = 0;        // the minutes typed for it
+    int target = 0;         // the minute count at which it reaches 0
+    int last_minute = 0;    // the minute count at the last update
+    // The clock's minute of the day at the last reading, and the minutes of the days
+    // passed since start-up, so that minute counts keep growing across midnight.
+    int day_minute = 0;
+    int day_base = 0;
+  } timer;
 
   // What the program adds to the colouring book as it was first made; each can be
   // switched off, and with all off it behaves exactly as it did.

@@ -220,7 +220,7 @@ State ChooserLoop(Program& program) {
         program.mouse.MouseHide();
         program.surface.SetForegroundColour(13);
         program.surface.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
-        program.surface.WriteNumber(program.timer_minutes);
+        program.surface.WriteNumber(program.timer.minutes);
         program.mouse.MouseShow();
       }
     }

@@ -34,7 +34,7 @@ void StartUp(Program& program) {
 
 void BuildMainScreen(Program& program) {
   DrawSurface& s = program.surface;
-  program.timer_flag = "Timer";
+  program.timer.counting = false;
   program.arrow_draw_flag = 0;
   program.mouse.MouseReset();
   program.mouse.MouseSetRatio(10);

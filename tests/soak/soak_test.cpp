@@ -596,7 +596,7 @@ void Soak::CheckLoopScreen(Program& p, HeadlessPlatform& h) {
   Check(p.shown_page + 1 == page_, "chooser page as modelled",
         std::to_string(p.shown_page + 1) + " vs " + std::to_string(page_));
   Check(ShowsText(s, 41, 57, "Page " + std::to_string(page_), 11), "page label");
-  Check(p.timer_flag.empty() == counting_, "timer state as entered");
+  Check(p.timer.counting == counting_, "timer state as entered");
   if (!counting_) Check(ShowsText(s, 40, 70, " Timer ", 13), "idle timer label");
   if (counting_) CheckCountdown(s, h);
   Check(p.current_tile == swatches_[static_cast<std::size_t>(swatch_)], "current swatch as clicked");
