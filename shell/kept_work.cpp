@@ -107,36 +107,36 @@ int DrawingNumber(const std::string& name) {
 }
 
 bool OpenKeptPicture(Program& program, const std::string& name) {
-  program.work_changed = false;
-  program.work_name.clear();
-  program.work_kept.clear();
+  program.kept.changed = false;
+  program.kept.name.clear();
+  program.kept.pixels.clear();
   if (!Store(program)) return false;
-  program.work_name = name;
+  program.kept.name = name;
   if (std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, name)) {
     PutCanvas(program.surface, *kept);
-    program.work_kept = std::move(*kept);
+    program.kept.pixels = std::move(*kept);
     return true;
   }
-  program.work_kept = CanvasPixels(program.surface, 0);
+  program.kept.pixels = CanvasPixels(program.surface, 0);
   return false;
 }
 
 void MarkChanged(Program& program) {
-  if (!Store(program) || program.work_name.empty() || program.work_changed) return;
-  program.work_changed = true;
-  program.work_changed_at = ClockSeconds(program.platform);
+  if (!Store(program) || program.kept.name.empty() || program.kept.changed) return;
+  program.kept.changed = true;
+  program.kept.changed_at = ClockSeconds(program.platform);
 }
 
 void KeepIfDue(Program& program) {
   WorkStore* store = Store(program);
   if (!store) return;
   const bool wanted = store->KeepNowWanted();
-  if (!program.work_changed) return;
+  if (!program.kept.changed) return;
   if (wanted) {
     KeepNow(program);
     return;
   }
-  float waited = ClockSeconds(program.platform) - program.work_changed_at;
+  float waited = ClockSeconds(program.platform) - program.kept.changed_at;
   if (waited < 0) waited += static_cast<float>(kSecondsPerDay);  // midnight passed
   if (waited >= kKeepAfterSeconds) {
     KeepNow(program);
@@ -144,33 +144,33 @@ void KeepIfDue(Program& program) {
   }
   // Nothing to do before the moment it is due (two hundredths early, against the
   // rounding of the readings in seconds).
-  const int due = static_cast<int>((static_cast<double>(program.work_changed_at) + kKeepAfterSeconds) * 100.0) - 2;
+  const int due = static_cast<int>((static_cast<double>(program.kept.changed_at) + kKeepAfterSeconds) * 100.0) - 2;
   program.platform.ClockWaitUntil(due % kHundredthsPerDay);
 }
 
 void KeepNow(Program& program) {
   WorkStore* store = Store(program);
-  if (!store || program.work_name.empty()) return;
-  program.work_changed = false;
+  if (!store || program.kept.name.empty()) return;
+  program.kept.changed = false;
   std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
-  if (pixels == program.work_kept) return;
+  if (pixels == program.kept.pixels) return;
   const std::vector<std::uint8_t> bytes = EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette());
-  if (store->Save(program.work_name, bytes)) program.work_kept = std::move(pixels);
+  if (store->Save(program.kept.name, bytes)) program.kept.pixels = std::move(pixels);
 }
 
 void LeaveKeptWork(Program& program) {
   KeepNow(program);
-  program.work_name.clear();
-  program.work_kept.clear();
+  program.kept.name.clear();
+  program.kept.pixels.clear();
 }
 
 void KeepNewDrawing(Program& program) {
   WorkStore* store = Store(program);
-  if (!store || program.drawing_strokes == 0 || !program.work_name.empty()) return;
+  if (!store || program.drawing_strokes == 0 || !program.kept.name.empty()) return;
   int last = 0;
   for (const std::string& name : store->Names(std::string(kDrawingPrefix))) last = std::max(last, DrawingNumber(name));
-  program.work_name = DrawingName(last + 1);
-  program.work_kept.clear();
+  program.kept.name = DrawingName(last + 1);
+  program.kept.pixels.clear();
   KeepNow(program);
 }
 
@@ -202,12 +202,12 @@ std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const 
 bool OpenKeptDrawing(Program& program, int index) {
   const std::vector<std::string> names = KeptDrawings(program);
   if (index < 0 || index >= static_cast<int>(names.size())) return false;
-  program.work_changed = false;
+  program.kept.changed = false;
   std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, names[index]);
   if (!kept) return false;
   PutCanvas(program.surface, *kept);
-  program.work_name = names[index];
-  program.work_kept = std::move(*kept);
+  program.kept.name = names[index];
+  program.kept.pixels = std::move(*kept);
   return true;
 }
 

@@ -169,7 +169,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     ShowChooser(program);
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
-    program.arrow_draw_flag = 0;
+    program.in_arrow_draw = false;
     program.drawing_strokes = 0;
     return State::kChooser;
   }
@@ -187,8 +187,8 @@ State OpenDrawing(Program& program, int index) {
     program.mouse.MouseShow();
     return State::kChooser;
   }
-  program.arrow_draw_flag = 1;
-  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.work_name));
+  program.in_arrow_draw = true;
+  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.kept.name));
   Select(program, kPaintCanCursor);
   program.mouse.MouseShow();
   return State::kArrowDraw;
@@ -288,14 +288,14 @@ State ColouringLoop(Program& program) {
 State ArrowDrawEntry(Program& program) {
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
-  program.arrow_draw_flag = 1;
+  program.in_arrow_draw = true;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   program.drawing_strokes = 0;
   RunArrowDraw(program);
   KeepNewDrawing(program);
   // A kept drawing's history goes with its number; one not kept gets a number of its own.
-  const int number = DrawingNumber(program.work_name);
-  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.drawings_started++));
+  const int number = DrawingNumber(program.kept.name);
+  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.unkept_drawings++));
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }

@@ -28,14 +28,14 @@ void StartUp(Program& program) {
   DrawSurface& s = program.surface;
   s.EnterGraphicsMode();
   s.ClearScreen();
-  TitleSequence(program, program.key_string);
+  TitleSequence(program, program.title_key);
   BuildMainScreen(program);
 }
 
 void BuildMainScreen(Program& program) {
   DrawSurface& s = program.surface;
   program.timer.counting = false;
-  program.arrow_draw_flag = 0;
+  program.in_arrow_draw = false;
   program.mouse.MouseReset();
   program.mouse.MouseSetRatio(10);
   program.mouse.MouseSetWindow(1, 1, 41, 80);

@@ -603,16 +603,16 @@ void Soak::CheckLoopScreen(Program& p, HeadlessPlatform& h) {
   CheckFurniture(s);
   switch (mode_) {
     case Mode::kChooser:
-      Check(p.cursor_kind == 2 && p.arrow_draw_flag == 0, "hand cursor in the chooser");
+      Check(p.cursor_kind == 2 && !p.in_arrow_draw, "hand cursor in the chooser");
       CheckChooserCanvas(s);
       break;
     case Mode::kColouring:
-      Check(p.cursor_kind == 1 && p.arrow_draw_flag == 0 && p.picture_number == picture_,
+      Check(p.cursor_kind == 1 && !p.in_arrow_draw && p.picture_number == picture_,
             "colouring the picture picked");
       CheckOutlinesKept(s);
       break;
     case Mode::kArrowLoop:
-      Check(p.arrow_draw_flag == 1, "Arrow Draw flag while colouring a drawing");
+      Check(p.in_arrow_draw, "Arrow Draw flag while colouring a drawing");
       CheckOutlinesKept(s);
       break;
     default: break;
@@ -776,7 +776,7 @@ void Soak::Pick(Session& s, int x, int y, int buttons) {
       return ShowsText(p.surface, 2, 6, "       Select Starting Position      ", 15);
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
-      Check(p.arrow_draw_flag == 1 && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
+      Check(p.in_arrow_draw && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
                 p.surface.GetPixel(2, 2) == 1,
             "Arrow Draw opens with its prompt, the saver box hidden");
       mode_ = Mode::kArrowDrawing;
@@ -935,7 +935,7 @@ void Soak::Dialog(Session& s, int x, int y, Region button) {
     });
   } else {
     HoldUntil(s, ax, ay, 1, "back to the chooser", [title, colour](Program& p, HeadlessPlatform&) {
-      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && p.arrow_draw_flag == 0;
+      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && !p.in_arrow_draw;
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
       mode_ = Mode::kChooser;
