@@ -13,6 +13,7 @@
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
+#include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
 #include "tools/timer.h"
