@@ -1,7 +1,10 @@
 // Where everything stands on the main screen: the frames, boxes and texts that are
 // drawn, the regions that are hit-tested, and where the pointer is put. This is the
-// only place that holds these positions; the drawing code, the hit tests and the
-// tests all read them from here.
+// only place in the program that holds these positions: the drawing code and the hit
+// tests read them from here, and `scripts/check_tree.py positions` fails on one
+// written as a number elsewhere in the shipped code. The tests are not held to it:
+// many click and look at coordinates written out as numbers, which checks this table
+// from outside; others take their places from here.
 //
 // Text positions are 1-based rows and columns of the 80 x 43 text grid; hit boxes
 // are screen pixels with both ends included. Hit boxes are data of their own, not
