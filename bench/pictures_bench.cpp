@@ -2,7 +2,7 @@
 // canvas clear alone so that the picture's own share can be told apart.
 #include <benchmark/benchmark.h>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 
 namespace chromalo {
@@ -22,7 +22,7 @@ void BM_Set1Picture(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     ClearCanvas(s);
-    DrawSet1Picture(s, n);
+    DrawPicture(s, "set1", n);
     benchmark::DoNotOptimize(s.page(0).data());
   }
 }
@@ -33,7 +33,7 @@ void BM_Set2Picture(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     ClearCanvas(s);
-    DrawSet2Picture(s, n);
+    DrawPicture(s, "set2", n);
     benchmark::DoNotOptimize(s.page(0).data());
   }
 }

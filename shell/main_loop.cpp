@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "input/cursors.h"
-#include "pictures/chooser.h"
-#include "pictures/picture_sets.h"
 #include "program/layout.h"
 #include "program/program.h"
 #include "program/text_grid.h"
 #include "shell/buttons.h"
+#include "shell/chooser.h"
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
+#include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
 #include "tools/timer.h"
@@ -31,32 +31,9 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
-void Ask(Program& program, std::string_view title, int colour) {
-  program.dialog_title = title;
-  program.dialog_title_colour = colour;
-}
-
-// Draws the page the chooser shows into a cleared canvas; page 3 shows the kept
-// drawings when there are any.
-void DrawPage(Program& program) {
-  if (program.screen_mode == 3 && DrawKeptDrawingsPage(program)) return;
-  if (program.screen_mode != 3) DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
-
-void ShowChooser(Program& program) {
-  ClearCanvas(program.surface);
-  if (program.screen_mode == 3) return DrawPage(program);
-  DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
-
+// Draws the picture in the canvas afresh, from the folder of the page it came from.
 void DrawPicture(Program& program) {
-  if (program.screen_mode == 1) {
-    DrawSet1Picture(program.surface, program.picture_number);
-  } else if (program.screen_mode == 2) {
-    DrawSet2Picture(program.surface, program.picture_number);
-  }
+  DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
 // The canvas waits for the release of the press that picked the picture.
@@ -156,9 +133,8 @@ constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
 bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
-  Ask(program, title, colour);
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program) == Answer::kYes;
+  return ConfirmDialog(program, title, colour) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
@@ -194,7 +170,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     ShowChooser(program);
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
-    program.arrow_draw_flag = 0;
+    program.in_arrow_draw = false;
     program.drawing_strokes = 0;
     return State::kChooser;
   }
@@ -212,8 +188,8 @@ State OpenDrawing(Program& program, int index) {
     program.mouse.MouseShow();
     return State::kChooser;
   }
-  program.arrow_draw_flag = 1;
-  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.work_name));
+  program.in_arrow_draw = true;
+  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.kept.name));
   Select(program, kPaintCanCursor);
   program.mouse.MouseShow();
   return State::kArrowDraw;
@@ -230,16 +206,14 @@ State ChooserLoop(Program& program) {
     if (IsClick(m)) {
       LeaveCanvasWork(program);  // every action here reads keys as keys, or leaves
       if (layout::kCanvas.Contains(m.x, m.y)) {
-        if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
+        if (OpenableCells(program) > 0) return State::kThumbnailPick;
       } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kPageButton);
-        program.screen_mode = program.screen_mode == 1 ? 2 : program.screen_mode == 2 ? 3 : 1;
         program.mouse.MouseHide();
-        ClearCanvas(program.surface);
-        DrawPage(program);
+        TurnPage(program);
         program.mouse.MouseShow();
         continue;  // no timer update on this pass
       } else if (layout::kTimerBox.Contains(m.x, m.y)) {
@@ -247,7 +221,7 @@ State ChooserLoop(Program& program) {
         program.mouse.MouseHide();
         program.surface.SetForegroundColour(13);
         program.surface.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
-        program.surface.WriteNumber(program.timer_minutes);
+        program.surface.WriteNumber(program.timer.minutes);
         program.mouse.MouseShow();
       }
     }
@@ -260,22 +234,20 @@ State ThumbnailPick(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const int cell = CellAt(m.x, m.y);
     if (cell == 0) continue;
-    if (program.screen_mode == 3) {
-      if (cell > static_cast<int>(KeptDrawings(program).size())) continue;
-      program.await_release = true;
-      return OpenDrawing(program, cell - 1);
-    }
+    const std::optional<CellOpens> opens = WhatCellOpens(program, cell);
+    if (!opens) continue;
     program.await_release = true;
-    if (program.screen_mode == 1 && cell == 15) {
+    if (opens->what == CellOpens::What::kKeptDrawing) return OpenDrawing(program, opens->number);
+    if (opens->what == CellOpens::What::kArrowDraw) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = cell;
+    program.picture_number = opens->number;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(program.screen_mode, cell));
-    OpenHistory(program, HistoryKey(program.screen_mode, cell));
+    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -317,14 +289,14 @@ State ColouringLoop(Program& program) {
 State ArrowDrawEntry(Program& program) {
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
-  program.arrow_draw_flag = 1;
+  program.in_arrow_draw = true;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   program.drawing_strokes = 0;
   RunArrowDraw(program);
   KeepNewDrawing(program);
   // A kept drawing's history goes with its number; one not kept gets a number of its own.
-  const int number = DrawingNumber(program.work_name);
-  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.drawings_started++));
+  const int number = DrawingNumber(program.kept.name);
+  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.unkept_drawings++));
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }

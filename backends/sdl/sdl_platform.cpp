@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
+#include "surface/scan_codes.h"
 #include "backends/key_buffer.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
