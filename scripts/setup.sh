@@ -13,7 +13,7 @@ say() { echo "setup: $*"; }
 
 purpose=${1:-}
 play=(cmake ninja-build g++ pkg-config libpng-dev libsdl2-dev libsdl2-image-dev)
-test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
             clang libclang-rt-14-dev desktop-file-utils appstream lintian
             emscripten node-acorn chromium python3-skimage)
 case "$purpose" in
