@@ -47,9 +47,6 @@ struct Program {
   int cursor_kind = 2;       // 1 paint can, 2 hand
   SwatchTable swatches;      // the 42 fill swatches, built at start-up
   TilePattern current_tile;  // fill applied by a canvas click
-  // Set when a thumbnail is picked: the canvas waits until the button is released,
-  // so that the press that picked the picture does not also fill it.
-  bool await_release = false;
   std::string key_string;    // last key read by the title sequence
 
   // Timer.
@@ -90,5 +87,15 @@ struct Program {
   std::string dialog_title;
   int dialog_title_colour = 15;
 };
+
+// Ends a wait that heard neither the mouse nor the command keys (a button's press,
+// keys awaited, an alarm, a question, the saver): presses let go meanwhile and
+// command keys typed meanwhile are dropped, so that none of them acts later,
+// somewhere else. A button still held stays down.
+inline void ForgetUnheardInput(Program& program) {
+  program.mouse.MouseForgetReleased();
+  while (program.platform.ReadCommand() != CommandKey::kNone) {
+  }
+}
 
 }  // namespace chromalo

@@ -88,6 +88,7 @@ void TimerSetup(Program& program) {
   program.timer_flag = counting ? "" : "Timer";
   ArmTimer(program);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);
 }
 
 void ArmTimer(Program& program) {
@@ -123,6 +124,7 @@ void TimerAlarm(Program& program) {
   ArmTimer(program);
   program.surface.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   program.surface.WriteText(kEightBlanks);
+  ForgetUnheardInput(program);
 }
 
 }  // namespace chromalo
