@@ -50,9 +50,6 @@ struct Program {
   int cursor_kind = 2;         // 1 paint can, 2 hand
   SwatchTable swatches;        // the 42 fill swatches, built at start-up
   TilePattern current_tile;    // fill applied by a canvas click
-  // Set when a thumbnail is picked: the canvas waits until the button is released,
-  // so that the press that picked the picture does not also fill it.
-  bool await_release = false;
   std::string title_key;  // last key read by the title sequence
 
   // The countdown timer (tools/timer.h).
@@ -94,5 +91,15 @@ struct Program {
   int canvas_page = 0;
   int drawing_strokes = 0;  // strokes of the Arrow Draw drawing being made
 };
+
+// Ends a wait that heard neither the mouse nor the command keys (a button's press,
+// keys awaited, an alarm, a question, the saver): presses let go meanwhile and
+// command keys typed meanwhile are dropped, so that none of them acts later,
+// somewhere else. A button still held stays down.
+inline void ForgetUnheardInput(Program& program) {
+  program.mouse.MouseForgetReleased();
+  while (program.platform.ReadCommand() != CommandKey::kNone) {
+  }
+}
 
 }  // namespace chromalo

@@ -47,6 +47,7 @@ Answer ConfirmDialog(Program& program, std::string_view title, int title_colour)
     if (kYes.Contains(m.x, m.y)) {
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
+      ForgetUnheardInput(program);  // the command keys typed meanwhile
       return Answer::kYes;
     }
     if (kNo.Contains(m.x, m.y)) {
@@ -57,6 +58,7 @@ Answer ConfirmDialog(Program& program, std::string_view title, int title_colour)
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
       program.mouse.MouseShow();
+      ForgetUnheardInput(program);
       return Answer::kNo;
     }
   }

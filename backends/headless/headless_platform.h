@@ -57,6 +57,7 @@ class HeadlessPlatform : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   bool HasMouse() const override;
   void FlushKeys() override;
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -64,6 +65,7 @@ class HeadlessPlatform : public Platform {
   void SetPointerShape(const PointerShape& shape) override;
   void SetPointerVisible(bool visible) override;
   void ForgetReleasedPresses() override;
+  void ForgetPresses() override { pointer_.ForgetPresses(); }
   void SetClickKey(std::string key) override;
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }

@@ -153,6 +153,11 @@ std::string KeyTextOf(const SDL_Keysym& key) {
   return {};
 }
 
+// The pointer record's clock: the steady clock in microseconds.
+std::int64_t SteadyMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
 int ButtonBit(std::uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 1;
@@ -175,6 +180,7 @@ class SdlPlatform final : public Platform {
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return !options_.no_mouse; }
   void FlushKeys() override { keys_.Clear(); }
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -184,6 +190,10 @@ class SdlPlatform final : public Platform {
   void ForgetReleasedPresses() override {
     Pump();
     pointer_.ForgetReleasedPresses();
+  }
+  void ForgetPresses() override {
+    Pump();
+    pointer_.ForgetPresses();
   }
   void SetClickKey(std::string key) override {
     Pump();
@@ -457,8 +467,7 @@ void SdlPlatform::WaitQuietly() {
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  const MouseSample sample = pointer_.Sample(
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+  const MouseSample sample = pointer_.Sample(SteadyMicros());
   quiet_.Mouse(sample, shown_->pending());
   return sample;
 }
@@ -549,7 +558,7 @@ void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
   SDL_GetWindowSize(window_, &w, &h);
   MovePointerTo(finger.x * w, finger.y * h);
   if (finger.type == SDL_FINGERDOWN) {
-    pointer_.Press(1, keys_);
+    pointer_.Press(1, keys_, SteadyMicros());
     ++clicks_;
   } else if (finger.type == SDL_FINGERUP) {
     pointer_.Release(1);
@@ -588,7 +597,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Press(ButtonBit(event.button.button), keys_);
+      pointer_.Press(ButtonBit(event.button.button), keys_, SteadyMicros());
       ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
