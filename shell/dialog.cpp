@@ -44,7 +44,7 @@ Answer ConfirmDialog(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     if (m.buttons != 1) continue;
-    if (kYes.Contains(m.x, m.y)) {
+    if (kYes.Contains(m.x, m.y) && (!program.dialog_yes_needs_shift || program.platform.ShiftHeld())) {
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
       return Answer::kYes;

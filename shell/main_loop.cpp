@@ -31,9 +31,15 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
-void Ask(Program& program, std::string_view title, int colour) {
+void Ask(Program& program, std::string_view title, int colour, bool yes_needs_shift = false) {
   program.dialog_title = title;
   program.dialog_title_colour = colour;
+  program.dialog_yes_needs_shift = yes_needs_shift;
+}
+
+// Whether Quit may end the program now: always, unless it is locked and no Shift is held.
+bool QuitAllowed(Program& program) {
+  return !program.features.quit_lock || program.platform.ShiftHeld();
 }
 
 // Draws the page the chooser shows into a cleared canvas; page 3 shows the kept
@@ -155,8 +161,9 @@ constexpr CanvasLoop kColouringLoop{State::kColouring, true};
 constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
-bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
-  Ask(program, title, colour);
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour,
+               bool yes_needs_shift = false) {
+  Ask(program, title, colour, yes_needs_shift);
   if (loop.shows_hand) Select(program, kHandCursor);
   return ConfirmDialog(program) == Answer::kYes;
 }
@@ -182,7 +189,8 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
-    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    const bool locked = program.features.quit_lock;
+    if (!Confirmed(program, loop, locked ? "SHIFT+YES=EXIT" : " EXIT PROGRAM ", 12, locked)) return loop.self;
     LeaveCanvas(program);
     PressButton(program, kQuitButton);
     return State::kClosing;
@@ -231,7 +239,7 @@ State ChooserLoop(Program& program) {
       LeaveCanvasWork(program);  // every action here reads keys as keys, or leaves
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
-      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {

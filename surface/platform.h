@@ -121,6 +121,8 @@ class Platform {
   // on at every poll point as always.
   virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
+  // Whether a Shift key is held at this moment, as the last poll point saw it.
+  virtual bool ShiftHeld() const { return false; }
   virtual void FlushKeys() = 0;
   // While the set is not empty, a key of the set arriving goes past the key buffer
   // and waits for ReadCommand; every other key is queued as always. Keys already
