@@ -251,7 +251,7 @@ Settings ReadSettingsFile(const std::string& path, bool must_exist, const std::o
   };
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT && !must_exist) return {};
+    if ((errno == ENOENT || errno == ENOTDIR) && !must_exist) return {};
     return cannot(std::strerror(errno));
   }
   if (S_ISDIR(info.st_mode)) return cannot(std::strerror(EISDIR));
