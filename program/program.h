@@ -69,6 +69,9 @@ struct Program {
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
+    // Quit ends the program only while Shift is held (a parent's hand, not a child's
+    // click); the exit question says so.
+    bool quit_lock = false;
   } features;
   // Undo histories, kept while the program runs: one per picture (see HistoryKey)
   // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while

@@ -31,7 +31,13 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
+// Whether Quit may end the program now: always, unless it is locked and no Shift is held.
+bool QuitAllowed(Program& program) {
+  return !program.features.quit_lock || program.platform.ShiftHeld();
+}
+
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
+
 void DrawPicture(Program& program) {
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
@@ -132,9 +138,10 @@ constexpr CanvasLoop kColouringLoop{State::kColouring, true};
 constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
-bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour,
+               bool yes_needs_shift = false) {
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program, title, colour) == Answer::kYes;
+  return ConfirmDialog(program, title, colour, yes_needs_shift) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
@@ -155,7 +162,8 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
-    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    const bool locked = program.features.quit_lock;
+    if (!Confirmed(program, loop, locked ? "SHIFT+YES=EXIT" : " EXIT PROGRAM ", 12, locked)) return loop.self;
     LeaveCanvas(program);
     PressButton(program, kQuitButton);
     return State::kClosing;
@@ -204,7 +212,7 @@ State ChooserLoop(Program& program) {
       LeaveCanvasWork(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (OpenableCells(program) > 0) return State::kThumbnailPick;
-      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {

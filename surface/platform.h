@@ -121,6 +121,8 @@ class Platform {
   // on at every poll point as always.
   virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
+  // Whether a Shift key is held at this moment, as the last poll point saw it.
+  virtual bool ShiftHeld() const { return false; }
   virtual void FlushKeys() = 0;
   // True: the keys waiting are set aside, and ReadKey sees only keys that come from
   // now on. False: those are dropped and the keys set aside wait again, as they were.

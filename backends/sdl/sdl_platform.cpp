@@ -179,6 +179,7 @@ class SdlPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return !options_.no_mouse; }
+  bool ShiftHeld() const override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
   void FlushKeys() override { keys_.Clear(); }
   void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
@@ -295,6 +296,9 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
   if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   // Clicking into an inactive window counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Locked, a close request is a window event of its own, not a quit; SDL_QUIT then
+  // comes only from the signals that end the program.
+  if (options.quit_lock) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The window's pixels go straight to the display server (shared memory on X11)
   // rather than through a 3D renderer, which is a heavy software one on machines
   // without graphics acceleration. SDL_FRAMEBUFFER_ACCELERATION in the environment
@@ -333,13 +337,13 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     rate = std::min(rate, static_cast<double>(mode.refresh_rate));
   }
   frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
-  alsa_ = QuietenAlsa();
-  {
+  if (options.sound) {
+    alsa_ = QuietenAlsa();
     const QuietStderr quiet;
     sound_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
   sound_ = sound_ && OpenAudio();
-  if (!sound_) {
+  if (!sound_ && options.sound) {
     std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
                  SDL_GetError());
   }
@@ -584,7 +588,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (!options_.quit_lock || ShiftHeld()) quit_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
