@@ -36,6 +36,14 @@ std::vector<std::uint8_t> CanvasPixels(const DrawSurface& surface, int page_numb
   return pixels;
 }
 
+// True when canvas pixel `i` lies inside the frame, where drawings and pictures
+// are; the frame's own lines lie outside.
+bool InsideFrame(int i) {
+  const HitRegion& inside = layout::kArrowDrawPenLimits;
+  const int x = kArea.x1 + i % kAreaWidth, y = kArea.y1 + i / kAreaWidth;
+  return inside.Contains(x, y);
+}
+
 std::array<Rgb, 16> FilePalette() {
   std::array<Rgb, 16> palette{};
   for (int c = 0; c < 16; ++c) palette[c] = ExpandDisplayColour(kDefaultPalette[c]);
@@ -63,8 +71,13 @@ std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const 
   const std::vector<std::uint8_t> fresh = CanvasPixels(program.surface, 0);
   for (std::size_t i = 0; i < fresh.size(); ++i) {
     if (fresh[i] == kOutline && image.pixels[i] != kOutline) {
-      store->SetAside(name, "its outlines are not those of this picture");
-      return std::nullopt;
+      // A frame line changed (a dark stroke of an older program along the right
+      // edge) is mended: only the picture's own outlines tell whose colouring it is.
+      if (InsideFrame(static_cast<int>(i))) {
+        store->SetAside(name, "its outlines are not those of this picture");
+        return std::nullopt;
+      }
+      image.pixels[i] = kOutline;
     }
     if (image.pixels[i] > 15) {
       store->SetAside(name, "it has colours the screen does not have");

@@ -151,6 +151,37 @@ TEST_F(KeptWork, AFileThatCannotBeUsedIsSetAsideAndThePictureStartsAfresh) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png.bad-2"));
 }
 
+TEST_F(KeptWork, ADrawingWhoseOnlyFaultIsItsFrameIsMendedNotSetAside) {
+  Session s(Kept());
+  s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+  for (int i = 0; i < 20; ++i) s.Key(ExtendedKey(kScanRight)).Wait(0.01);
+  s.Key("Q").Wait(0.5).Snap("left");
+  Answer(s, kQuitX);
+  s.Run();
+  // The right frame line darkened along its length, as an older program's dark
+  // strokes left it; one pixel of the top line too.
+  const std::filesystem::path file = dir_ / "data" / "drawing-0001.png";
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  IndexedImage image;
+  ASSERT_EQ(DecodeIndexedPng(bytes, image), "");
+  const auto at = [&](int x, int y) -> std::uint8_t& {
+    return image.pixels[static_cast<std::size_t>(y - layout::kCanvasPixels.y1) * image.width + x - layout::kCanvasPixels.x1];
+  };
+  for (int y = 40; y < 290; ++y) at(499, y) = 8;
+  at(300, 28) = 8;
+  std::array<Rgb, 16> palette{};
+  const std::vector<std::uint8_t> damaged = EncodeIndexedPng4(image, palette);
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+
+  Session again(Kept());
+  again.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Click(60, 80).Wait(0.5).Snap("reopened");
+  again.Run();
+  EXPECT_EQ(CanvasDifference(again.snap("reopened"), s.snap("left")), "");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "drawing-0001.png.bad-1"));
+}
+
 // The store itself, when its folder or its disk fail.
 using WorkFolderFaults = testing::TempFolderTest;
 
