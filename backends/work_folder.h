@@ -23,6 +23,7 @@ class WorkFolder final : public WorkStore {
   bool Save(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void SetAside(const std::string& name, const std::string& why) override;
   std::vector<std::string> Names(const std::string& prefix) override;
+  ZlibCodec& Codec() override { return LibraryZlib(); }
 
   const std::string& folder() const { return folder_; }
 

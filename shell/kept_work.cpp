@@ -52,13 +52,15 @@ std::array<Rgb, 16> FilePalette() {
 
 // Reads a kept canvas and checks it against the canvas drawn afresh on page 0: its
 // size, and every outline pixel of the fresh canvas still an outline. Sets the file
-// aside and returns nothing when it does not fit.
-std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const std::string& name) {
+// aside and returns nothing when it does not fit. `uncompressed` tells a file kept
+// uncompressed, to be kept again compressed.
+std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const std::string& name,
+                                                        bool& uncompressed) {
   WorkStore* store = Store(program);
   std::optional<std::vector<std::uint8_t>> bytes = store->Load(name);
   if (!bytes) return std::nullopt;
   IndexedImage image;
-  if (const std::string error = DecodeIndexedPng(*bytes, image); !error.empty()) {
+  if (const std::string error = DecodeIndexedPng(*bytes, image, store->Codec()); !error.empty()) {
     store->SetAside(name, "it is not a picture: " + error);
     return std::nullopt;
   }
@@ -78,12 +80,14 @@ std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const 
         return std::nullopt;
       }
       image.pixels[i] = kOutline;
+      image.uncompressed = true;  // kept again, mended
     }
     if (image.pixels[i] > 15) {
       store->SetAside(name, "it has colours the screen does not have");
       return std::nullopt;
     }
   }
+  uncompressed = image.uncompressed;
   return std::move(image.pixels);
 }
 
@@ -159,9 +163,10 @@ bool OpenKeptPicture(Program& program, const std::string& name) {
   program.work_kept.clear();
   if (!Store(program)) return false;
   program.work_name = name;
-  if (std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, name)) {
+  bool again = false;
+  if (std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, name, again)) {
     PutCanvas(program.surface, *kept);
-    program.work_kept = std::move(*kept);
+    if (!again) program.work_kept = std::move(*kept);
     return true;
   }
   program.work_kept = CanvasPixels(program.surface, 0);
@@ -201,8 +206,9 @@ void KeepNow(Program& program) {
   program.work_changed = false;
   std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
   if (pixels == program.work_kept) return;
-  const std::vector<std::uint8_t> bytes = EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette());
-  if (store->Save(program.work_name, bytes)) program.work_kept = std::move(pixels);
+  const std::vector<std::uint8_t> bytes =
+      EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store->Codec());
+  if (!bytes.empty() && store->Save(program.work_name, bytes)) program.work_kept = std::move(pixels);
 }
 
 void LeaveKeptWork(Program& program) {
@@ -245,7 +251,7 @@ bool DrawKeptDrawingsPage(Program& program) {
     std::optional<std::vector<std::uint8_t>> bytes = store->Load(names[i]);
     if (!bytes) continue;
     IndexedImage image;
-    if (!DecodeIndexedPng(*bytes, image).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
+    if (!DecodeIndexedPng(*bytes, image, store->Codec()).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
       continue;  // set aside when it is opened
     }
     DrawReduced(s, image.pixels, static_cast<int>(i) + 1);
@@ -257,11 +263,13 @@ bool OpenKeptDrawing(Program& program, int index) {
   const std::vector<std::string> names = KeptDrawings(program);
   if (index < 0 || index >= static_cast<int>(names.size())) return false;
   program.work_changed = false;
-  std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, names[index]);
+  bool again = false;
+  std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, names[index], again);
   if (!kept) return false;
   PutCanvas(program.surface, *kept);
   program.work_name = names[index];
-  program.work_kept = std::move(*kept);
+  program.work_kept.clear();
+  if (!again) program.work_kept = std::move(*kept);
   return true;
 }
 

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "surface/zlib_codec.h"
+
 namespace chromalo {
 
 class DrawSurface;
@@ -92,6 +94,8 @@ class WorkStore {
   // True (once) when a change waiting to be kept should be kept at once, the store
   // being about to go out of reach (a browser page hidden, which may be discarded).
   virtual bool KeepNowWanted() { return false; }
+  // What compresses the pictures kept here.
+  virtual ZlibCodec& Codec() = 0;
 };
 
 class Platform {

@@ -7,6 +7,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <string_view>
 
 // Reads everything the database holds into the page's map. Values are kept as
@@ -131,7 +132,128 @@ EM_JS(int, chromalo_js_keeping_off, (), {
   return new URLSearchParams(window.location.search).has('nosave') ? 1 : 0;
 });
 
+// ---- The page's zlib codec: its compression streams.
+
+// Compresses the bytes into a zlib stream; returns its length, -1 when the page
+// cannot (no compression streams).
+EM_ASYNC_JS(int, chromalo_js_deflate, (const std::uint8_t* bytes, int size), {
+  const codec = Module.chromaloCodec || (Module.chromaloCodec = {});
+  codec.out = null;
+  try {
+    const input = new Blob([HEAPU8.slice(bytes, bytes + size)]).stream();
+    codec.out = new Uint8Array(await new Response(input.pipeThrough(new CompressionStream('deflate'))).arrayBuffer());
+    return codec.out.length;
+  } catch (e) {
+    return -1;
+  }
+});
+
+// Decompresses a zlib stream; returns its length, -1 when it is damaged (the reason
+// kept for chromalo_js_codec_error), -2 when it holds more than `limit` bytes.
+EM_ASYNC_JS(int, chromalo_js_inflate, (const std::uint8_t* z, int size, int limit), {
+  const codec = Module.chromaloCodec || (Module.chromaloCodec = {});
+  codec.out = null;
+  codec.error = '';
+  try {
+    const input = new Blob([HEAPU8.slice(z, z + size)]).stream();
+    const reader = input.pipeThrough(new DecompressionStream('deflate')).getReader();
+    const parts = [];
+    let total = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      total += value.length;
+      if (total > limit) {
+        reader.cancel().catch(function() {});
+        return -2;
+      }
+      parts.push(value);
+    }
+    codec.out = new Uint8Array(total);
+    let at = 0;
+    for (const part of parts) {
+      codec.out.set(part, at);
+      at += part.length;
+    }
+    return total;
+  } catch (e) {
+    codec.error = String(e && e.message || e);
+    return -1;
+  }
+});
+
+EM_JS(void, chromalo_js_codec_copy, (std::uint8_t* out), {
+  const codec = Module.chromaloCodec;
+  HEAPU8.set(codec.out, out);
+  codec.out = null;
+});
+
+// The length of the reason chromalo_js_inflate kept, in UTF-8 bytes, for the copy.
+EM_JS(int, chromalo_js_codec_error, (char* out, int room), {
+  return stringToUTF8(Module.chromaloCodec.error || 'damaged picture data', out, room);
+});
+
+// True while the page is being left or hidden: a write must then start at once,
+// before the page may be gone, and waits for nothing.
+EM_JS(int, chromalo_js_store_hurried, (), {
+  const web = Module.chromaloWeb;
+  return web && (web.closing || performance.now() < (web.hurryUntil || 0)) ? 1 : 0;
+});
+
 namespace chromalo {
+
+namespace {
+
+std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t x : bytes) {
+    a = (a + x) % 65521;
+    b = (b + a) % 65521;
+  }
+  return b << 16 | a;
+}
+
+// A zlib stream of stored blocks: what a page being left has the time to make.
+std::vector<std::uint8_t> StoredZlib(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> z{0x78, 0x01};
+  std::size_t at = 0;
+  do {
+    const std::size_t n = std::min<std::size_t>(65535, bytes.size() - at);
+    const bool last = at + n == bytes.size();
+    z.insert(z.end(), {static_cast<std::uint8_t>(last), static_cast<std::uint8_t>(n & 0xFF),
+                       static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(~n & 0xFF),
+                       static_cast<std::uint8_t>((~n >> 8) & 0xFF)});
+    z.insert(z.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + n));
+    at += n;
+  } while (at < bytes.size());
+  const std::uint32_t adler = Adler32(bytes);
+  for (int shift = 24; shift >= 0; shift -= 8) z.push_back(static_cast<std::uint8_t>(adler >> shift));
+  return z;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PageZlib::Compress(std::span<const std::uint8_t> bytes) {
+  if (chromalo_js_store_hurried()) return StoredZlib(bytes);
+  const int size = chromalo_js_deflate(bytes.data(), static_cast<int>(bytes.size()));
+  if (size < 0) return StoredZlib(bytes);
+  std::vector<std::uint8_t> z(static_cast<std::size_t>(size));
+  chromalo_js_codec_copy(z.data());
+  return z;
+}
+
+std::string PageZlib::Decompress(std::span<const std::uint8_t> z, std::size_t limit, std::vector<std::uint8_t>& out) {
+  const int size = chromalo_js_inflate(z.data(), static_cast<int>(z.size()), static_cast<int>(limit));
+  if (size == -2) return "more picture data than the picture holds";
+  if (size < 0) {
+    char reason[200];
+    chromalo_js_codec_error(reason, sizeof reason);
+    return std::string("damaged picture data (") + reason + ")";
+  }
+  out.resize(static_cast<std::size_t>(size));
+  chromalo_js_codec_copy(out.data());
+  return {};
+}
 
 std::optional<std::vector<std::uint8_t>> WebStore::Load(const std::string& name) {
   const int size = chromalo_js_store_size(name.c_str());

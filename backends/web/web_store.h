@@ -10,6 +10,14 @@
 
 namespace chromalo {
 
+// The page's compression streams; a page being left, or one without them, keeps its
+// pictures uncompressed, which every backend reads as well.
+class PageZlib final : public ZlibCodec {
+ public:
+  std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes) override;
+  std::string Decompress(std::span<const std::uint8_t> z, std::size_t limit, std::vector<std::uint8_t>& out) override;
+};
+
 class WebStore final : public WorkStore {
  public:
   std::optional<std::vector<std::uint8_t>> Load(const std::string& name) override;
@@ -18,6 +26,10 @@ class WebStore final : public WorkStore {
   std::vector<std::string> Names(const std::string& prefix) override;
   // Once after the page has been hidden.
   bool KeepNowWanted() override;
+  ZlibCodec& Codec() override { return codec_; }
+
+ private:
+  PageZlib codec_;
 };
 
 // True when the page's address switches keeping off (`?nosave`).

@@ -19,6 +19,7 @@
 #include "backends/work_folder.h"
 #include "tests/support/pixels.h"
 #include "tests/support/session.h"
+#include "tests/support/stored_zlib.h"
 #include "tests/support/temp_folder.h"
 
 namespace chromalo {
@@ -58,11 +59,45 @@ TEST_F(KeptWork, APictureComesBackAsItWasLeftInTheNextRun) {
   Answer(first, kQuitX);
   EXPECT_TRUE(first.Run());
   ASSERT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png"));
+  // Compressed: a coloured picture takes a few KB, not the 70 KB of its pixels.
+  EXPECT_LT(std::filesystem::file_size(dir_ / "data" / "set1-04.png"), 8000u);
 
   Session second(Kept());
   OpenPicture4(second).Snap("reopened");
   second.Run();
   EXPECT_EQ(CanvasDifference(second.snap("reopened"), first.snap("left")), "");
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(KeptWork, AnOlderUncompressedFileOpensAndIsKeptAgainCompressed) {
+  Session first(Kept());
+  OpenPicture4(first).Click(kAx, kAy).Wait(0.2).Snap("left");
+  Answer(first, kQuitX);
+  first.Run();
+  const std::filesystem::path file = dir_ / "data" / "set1-04.png";
+  IndexedImage image;
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
+  testing::StoredZlib stored;
+  WriteFile(file, EncodeIndexedPng4(image, std::array<Rgb, 16>{}, stored));
+  ASSERT_GT(std::filesystem::file_size(file), 60000u);
+
+  Session second(Kept());
+  OpenPicture4(second).Snap("reopened");
+  Answer(second, kNewX);
+  second.Run();
+  EXPECT_EQ(CanvasDifference(second.snap("reopened"), first.snap("left")), "");
+  EXPECT_LT(std::filesystem::file_size(file), 8000u);
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
+  EXPECT_FALSE(image.uncompressed);
 }
 
 TEST_F(KeptWork, WithinARunTheHistoryStaysWithThePicture) {
@@ -161,19 +196,15 @@ TEST_F(KeptWork, ADrawingWhoseOnlyFaultIsItsFrameIsMendedNotSetAside) {
   // The right frame line darkened along its length, as an older program's dark
   // strokes left it; one pixel of the top line too.
   const std::filesystem::path file = dir_ / "data" / "drawing-0001.png";
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   IndexedImage image;
-  ASSERT_EQ(DecodeIndexedPng(bytes, image), "");
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
   const auto at = [&](int x, int y) -> std::uint8_t& {
     return image.pixels[static_cast<std::size_t>(y - layout::kCanvasPixels.y1) * image.width + x - layout::kCanvasPixels.x1];
   };
   for (int y = 40; y < 290; ++y) at(499, y) = 8;
   at(300, 28) = 8;
   std::array<Rgb, 16> palette{};
-  const std::vector<std::uint8_t> damaged = EncodeIndexedPng4(image, palette);
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+  WriteFile(file, EncodeIndexedPng4(image, palette, LibraryZlib()));
 
   Session again(Kept());
   again.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Click(60, 80).Wait(0.5).Snap("reopened");
