@@ -235,6 +235,7 @@ int RunDesktop(const Options& options) {
     desktop.fullscreen = options.fullscreen;
     desktop.no_mouse = options.no_mouse;
     desktop.work_folder = WorkFolderOf(options);
+    if (!desktop.work_folder && !options.no_save) desktop.work_notice = chromalo::kWorkNotKeptNotice;
     platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {
     std::cerr << "chromalo: no display could be opened (" << error.what()

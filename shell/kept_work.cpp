@@ -154,7 +154,7 @@ int DrawingNumber(const std::string& name) {
   const char* last = name.data() + name.size() - kPngSuffix.size();
   int number = 0;
   const auto [end, error] = std::from_chars(first, last, number);
-  return error == std::errc() && end == last && number > 0 ? number : 0;
+  return error == std::errc() && end == last && number > 0 && number <= kLastDrawingNumber ? number : 0;
 }
 
 bool OpenKeptPicture(Program& program, const std::string& name) {
@@ -173,8 +173,14 @@ bool OpenKeptPicture(Program& program, const std::string& name) {
   return false;
 }
 
+// A drawing that could not be kept under a new name yet (the disk was full, say):
+// it is tried again like a change.
+bool NewDrawingWaits(const Program& program) {
+  return program.work_name.empty() && program.arrow_draw_flag && program.drawing_strokes > 0;
+}
+
 void MarkChanged(Program& program) {
-  if (!Store(program) || program.work_name.empty() || program.work_changed) return;
+  if (!Store(program) || (program.work_name.empty() && !NewDrawingWaits(program)) || program.work_changed) return;
   program.work_changed = true;
   program.work_changed_at = ClockSeconds(program.platform);
 }
@@ -202,6 +208,11 @@ void KeepIfDue(Program& program) {
 
 void KeepNow(Program& program) {
   WorkStore* store = Store(program);
+  if (store && NewDrawingWaits(program)) {
+    program.work_changed = false;
+    KeepNewDrawing(program);
+    return;
+  }
   if (!store || program.work_name.empty()) return;
   program.work_changed = false;
   std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
@@ -220,11 +231,25 @@ void LeaveKeptWork(Program& program) {
 void KeepNewDrawing(Program& program) {
   WorkStore* store = Store(program);
   if (!store || program.drawing_strokes == 0 || !program.work_name.empty()) return;
+  std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
+  const std::vector<std::uint8_t> bytes =
+      EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store->Codec());
+  if (bytes.empty()) return;
+  // The number after the newest; a name another program took meanwhile is passed by.
   int last = 0;
   for (const std::string& name : store->Names(std::string(kDrawingPrefix))) last = std::max(last, DrawingNumber(name));
-  program.work_name = DrawingName(last + 1);
-  program.work_kept.clear();
-  KeepNow(program);
+  for (int number = last + 1; number <= kLastDrawingNumber; ++number) {
+    const std::string name = DrawingName(number);
+    const WorkStore::New kept = store->SaveNew(name, bytes);
+    if (kept == WorkStore::New::kTaken) continue;
+    if (kept == WorkStore::New::kKept) {
+      program.work_name = name;
+      program.work_kept = std::move(pixels);
+    }
+    return;
+  }
+  store->Report("numbers", "cannot keep more drawings: " + DrawingName(kLastDrawingNumber) +
+                               " is the last name there is; delete some to keep new ones");
 }
 
 std::vector<std::string> KeptDrawings(Program& program) {
