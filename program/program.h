@@ -68,11 +68,12 @@ struct Program {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
   } features;
-  // Undo histories, kept while the program runs: one per picture (see HistoryKey)
-  // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
+  // Undo histories, kept while the program runs and all together within
+  // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
   // the colouring or the Arrow Draw loop has it, else null.
   std::map<int, CanvasHistory> histories;
   CanvasHistory* canvas_history = nullptr;
+  std::uint64_t histories_shown = 0;  // histories opened so far (CanvasHistory::last_shown)
   int drawings_started = 0;
 
   // Kept work (when the platform has a store): the name the shown canvas is kept

@@ -80,7 +80,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -88,7 +96,7 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
@@ -105,7 +113,7 @@ void TakeCommandKeys(Program& program, bool canvas) {
 
 // Ends the step in progress and hands the command keys back.
 void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
+  CommitStep(program);
   if (program.canvas_history || program.features.help) program.platform.TakeCommandKeys(0);
 }
 
@@ -120,7 +128,7 @@ void ServeCommandKeys(Program& program) {
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
+      CommitStep(program);
       ShowHelp(program);
       TakeCommandKeys(program, history != nullptr);
       continue;
@@ -138,7 +146,7 @@ void ServeCommandKeys(Program& program) {
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program, true);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  if (m.buttons == 0) CommitStep(program);
   ServeCommandKeys(program);
   KeepIfDue(program);
 }
