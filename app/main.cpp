@@ -129,6 +129,7 @@ int RunDesktop(const Options& options) {
     desktop.sound = !options.no_sound;
     desktop.quit_lock = options.quit_lock;
     desktop.work_folder = WorkFolderOf(options);
+    if (!desktop.work_folder && !options.no_save) desktop.work_notice = chromalo::kWorkNotKeptNotice;
     platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {
     std::cerr << "chromalo: no display could be opened (" << error.what()

@@ -73,11 +73,13 @@ struct Program {
     // click); the exit question says so.
     bool quit_lock = false;
   } features;
-  // Undo histories, kept while the program runs: one per picture (see HistoryKey)
-  // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
-  // the colouring or the Arrow Draw loop has it, else null.
+  // Undo histories, kept while the program runs and all together within
+  // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.
+  // `canvas_history` is the shown canvas's own while the colouring or the Arrow Draw
+  // loop has it, else null.
   std::map<int, CanvasHistory> histories;
   CanvasHistory* canvas_history = nullptr;
+  std::uint64_t histories_shown = 0;  // histories opened so far (CanvasHistory::last_shown)
   int unkept_drawings = 0;  // drawings not kept that have had a history of their own
 
   // Kept work (when the platform has a store): the name the shown canvas is kept

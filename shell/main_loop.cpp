@@ -58,7 +58,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -66,7 +74,7 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
@@ -90,7 +98,7 @@ void Help(Program& program) {
 
 // Ends the step in progress.
 void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
+  CommitStep(program);
 }
 
 void BeginStep(Program& program) {
@@ -104,7 +112,7 @@ void ServeCommandKeys(Program& program) {
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
+      CommitStep(program);
       Help(program);
       continue;
     }
@@ -121,7 +129,7 @@ void ServeCommandKeys(Program& program) {
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  if (m.buttons == 0) CommitStep(program);
   ServeCommandKeys(program);
   KeepIfDue(program);
 }

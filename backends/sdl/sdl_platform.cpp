@@ -234,6 +234,10 @@ class SdlPlatform final : public Platform {
   void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
+  // The plain title, with the kept work's notice while it cannot be kept.
+  std::string PlainTitle() const;
+  // Shows a new notice of the kept work in the title.
+  void ShowWorkNotice();
 
  public:
   // The next moment at which the backend has something to do without any event (the
@@ -263,7 +267,8 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
-  std::unique_ptr<WorkStore> work_;
+  std::unique_ptr<WorkFolder> work_;
+  std::string title_notice_;  // the kept work's notice the title shows
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
@@ -576,6 +581,7 @@ void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
+  ShowWorkNotice();
   CloseAudioWhenQuiet();
 }
 
@@ -781,8 +787,19 @@ void SdlPlatform::TakeScreenshot() {
 
 void SdlPlatform::RestoreTitleWhenDue() {
   if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  SDL_SetWindowTitle(window_, PlainTitle().c_str());
   title_restore_at_.reset();
+}
+
+std::string SdlPlatform::PlainTitle() const {
+  return title_notice_.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + title_notice_;
+}
+
+void SdlPlatform::ShowWorkNotice() {
+  const std::string& notice = work_ ? work_->notice() : options_.work_notice;
+  if (notice == title_notice_) return;
+  title_notice_ = notice;
+  if (!title_restore_at_) SDL_SetWindowTitle(window_, PlainTitle().c_str());
 }
 
 // ---- The end ----
