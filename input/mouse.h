@@ -77,6 +77,8 @@ class MouseDriver {
   void MouseSetWindow(int top, int left, int bottom, int right);
   // Forgets the presses of buttons already let go (see Platform); held ones stay.
   void MouseForgetReleased();
+  // Forgets every press, held ones too: they count as up until let go (see Platform).
+  void MouseForgetPresses();
   // Installs the shape when the record holds at least 64 bytes.
   void MouseSetCursor(int hot_x, int hot_y, std::span<const std::uint8_t> record);
 

@@ -171,10 +171,12 @@ inline constexpr Band kCrayonRows[kSwatchRows] = {{55, 90}, {95, 131}, {135, 170
                                                   {175, 211}, {215, 251}, {255, 290}};
 
 // ---- Arrow Draw ------------------------------------------------------------------
-// The drawing is clipped to the canvas. The single-lined frame's top line lies on
-// y 28 and is one pixel thick: a dark stroke there would open it and let the next
-// fill flood the screen, so the clip keeps off that line.
-inline constexpr HitRegion kArrowDrawClip{13, 499, 29, 298};
+// The drawing is clipped to the canvas, inside the single-lined frame: its top line
+// lies on y 28 and is one pixel thick (a dark stroke there would open it and let the
+// next fill flood the screen), and its right line covers x 499..500 (a dark stroke
+// there would change the frame a kept drawing is checked against). The pen's limits
+// and the clip therefore meet at x 498 on the right.
+inline constexpr HitRegion kArrowDrawClip{13, 498, 29, 298};
 // The pen is kept within these limits after every pass, inside the clip.
 inline constexpr HitRegion kArrowDrawPenLimits{14, 498, 29, 298};
 inline constexpr Cell kArrowDrawPrompt{2, 6};   // "Select Starting Position"

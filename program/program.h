@@ -50,9 +50,6 @@ struct Program {
   int cursor_kind = 2;         // 1 paint can, 2 hand
   SwatchTable swatches;        // the 42 fill swatches, built at start-up
   TilePattern current_tile;    // fill applied by a canvas click
-  // Set when a thumbnail is picked: the canvas waits until the button is released,
-  // so that the press that picked the picture does not also fill it.
-  bool await_release = false;
   std::string title_key;  // last key read by the title sequence
 
   // The countdown timer (tools/timer.h).
@@ -72,12 +69,17 @@ struct Program {
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
+    // Quit ends the program only while Shift is held (a parent's hand, not a child's
+    // click); the exit question says so.
+    bool quit_lock = false;
   } features;
-  // Undo histories, kept while the program runs: one per picture (see HistoryKey)
-  // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
-  // the colouring or the Arrow Draw loop has it, else null.
+  // Undo histories, kept while the program runs and all together within
+  // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.
+  // `canvas_history` is the shown canvas's own while the colouring or the Arrow Draw
+  // loop has it, else null.
   std::map<int, CanvasHistory> histories;
   CanvasHistory* canvas_history = nullptr;
+  std::uint64_t histories_shown = 0;  // histories opened so far (CanvasHistory::last_shown)
   int unkept_drawings = 0;  // drawings not kept that have had a history of their own
 
   // Kept work (when the platform has a store): the name the shown canvas is kept
@@ -94,5 +96,15 @@ struct Program {
   int canvas_page = 0;
   int drawing_strokes = 0;  // strokes of the Arrow Draw drawing being made
 };
+
+// Ends a wait that heard neither the mouse nor the command keys (a button's press,
+// keys awaited, an alarm, a question, the saver): presses let go meanwhile and
+// command keys typed meanwhile are dropped, so that none of them acts later,
+// somewhere else. A button still held stays down.
+inline void ForgetUnheardInput(Program& program) {
+  program.mouse.MouseForgetReleased();
+  while (program.platform.ReadCommand() != CommandKey::kNone) {
+  }
+}
 
 }  // namespace chromalo

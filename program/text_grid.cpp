@@ -48,10 +48,8 @@ void TextFrame(DrawSurface& surface, const layout::Frame& frame, int colour, int
 }
 
 void BlankCells(DrawSurface& surface, const layout::CellBlock& block) {
-  const std::string blanks(static_cast<std::size_t>(block.right - block.left + 1), '\0');
-  for (int row = block.top; row <= block.bottom; ++row) {
-    WriteAt(surface, row, block.left, surface.foreground_colour, blanks);
-  }
+  surface.SetForegroundColour(surface.foreground_colour);
+  surface.BlankCells(block.top, block.left, block.bottom, block.right);
 }
 
 void ClearCanvas(DrawSurface& surface) {

@@ -88,6 +88,7 @@ void PressButton(Program& program, const PushButton& button) {
   program.sound.PlaySoundString(program.platform, kPressRests);
   DrawLook(program.surface, button, button.raised, 8, 7);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);  // a tap during the press is gone; a button held still counts
 }
 
 }  // namespace chromalo

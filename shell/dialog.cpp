@@ -30,7 +30,7 @@ void DrawDialog(Program& program, std::string_view title, int title_colour) {
 
 }  // namespace
 
-Answer ConfirmDialog(Program& program, std::string_view title, int title_colour) {
+Answer ConfirmDialog(Program& program, std::string_view title, int title_colour, bool yes_needs_shift) {
   program.mouse.MouseHide();
   program.surface.CopyPage(0, 1);
   program.canvas_page = 1;  // until NO puts the screen back, or the caller after YES
@@ -44,9 +44,10 @@ Answer ConfirmDialog(Program& program, std::string_view title, int title_colour)
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     if (m.buttons != 1) continue;
-    if (kYes.Contains(m.x, m.y)) {
+    if (kYes.Contains(m.x, m.y) && (!yes_needs_shift || program.platform.ShiftHeld())) {
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
+      ForgetUnheardInput(program);  // the command keys typed meanwhile
       return Answer::kYes;
     }
     if (kNo.Contains(m.x, m.y)) {
@@ -57,6 +58,7 @@ Answer ConfirmDialog(Program& program, std::string_view title, int title_colour)
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
       program.mouse.MouseShow();
+      ForgetUnheardInput(program);
       return Answer::kNo;
     }
   }

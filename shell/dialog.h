@@ -12,6 +12,7 @@ enum class Answer { kYes, kNo };
 
 // Asks the question `title`, written in `title_colour`. On NO the screen is restored
 // and the pointer parked; the caller then goes on in the colouring or Arrow Draw loop.
-Answer ConfirmDialog(Program& program, std::string_view title, int title_colour);
+// With `yes_needs_shift`, YES counts only while Shift is held (the quit lock).
+Answer ConfirmDialog(Program& program, std::string_view title, int title_colour, bool yes_needs_shift = false);
 
 }  // namespace chromalo

@@ -36,6 +36,14 @@ std::vector<std::uint8_t> CanvasPixels(const DrawSurface& surface, int page_numb
   return pixels;
 }
 
+// True when canvas pixel `i` lies inside the frame, where drawings and pictures
+// are; the frame's own lines lie outside.
+bool InsideFrame(int i) {
+  const HitRegion& inside = layout::kArrowDrawPenLimits;
+  const int x = kArea.x1 + i % kAreaWidth, y = kArea.y1 + i / kAreaWidth;
+  return inside.Contains(x, y);
+}
+
 std::array<Rgb, 16> FilePalette() {
   std::array<Rgb, 16> palette{};
   for (int c = 0; c < 16; ++c) palette[c] = ExpandDisplayColour(kDefaultPalette[c]);
@@ -44,13 +52,15 @@ std::array<Rgb, 16> FilePalette() {
 
 // Reads a kept canvas and checks it against the canvas drawn afresh on page 0: its
 // size, and every outline pixel of the fresh canvas still an outline. Sets the file
-// aside and returns nothing when it does not fit.
-std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const std::string& name) {
+// aside and returns nothing when it does not fit. `uncompressed` tells a file kept
+// uncompressed, to be kept again compressed.
+std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const std::string& name,
+                                                        bool& uncompressed) {
   WorkStore* store = Store(program);
   std::optional<std::vector<std::uint8_t>> bytes = store->Load(name);
   if (!bytes) return std::nullopt;
   IndexedImage image;
-  if (const std::string error = DecodeIndexedPng(*bytes, image); !error.empty()) {
+  if (const std::string error = DecodeIndexedPng(*bytes, image, store->Codec()); !error.empty()) {
     store->SetAside(name, "it is not a picture: " + error);
     return std::nullopt;
   }
@@ -63,14 +73,21 @@ std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const 
   const std::vector<std::uint8_t> fresh = CanvasPixels(program.surface, 0);
   for (std::size_t i = 0; i < fresh.size(); ++i) {
     if (fresh[i] == kOutline && image.pixels[i] != kOutline) {
-      store->SetAside(name, "its outlines are not those of this picture");
-      return std::nullopt;
+      // A frame line changed (a dark stroke of an older program along the right
+      // edge) is mended: only the picture's own outlines tell whose colouring it is.
+      if (InsideFrame(static_cast<int>(i))) {
+        store->SetAside(name, "its outlines are not those of this picture");
+        return std::nullopt;
+      }
+      image.pixels[i] = kOutline;
+      image.uncompressed = true;  // kept again, mended
     }
     if (image.pixels[i] > 15) {
       store->SetAside(name, "it has colours the screen does not have");
       return std::nullopt;
     }
   }
+  uncompressed = image.uncompressed;
   return std::move(image.pixels);
 }
 
@@ -103,7 +120,7 @@ int DrawingNumber(const std::string& name) {
   const char* last = name.data() + name.size() - kPngSuffix.size();
   int number = 0;
   const auto [end, error] = std::from_chars(first, last, number);
-  return error == std::errc() && end == last && number > 0 ? number : 0;
+  return error == std::errc() && end == last && number > 0 && number <= kLastDrawingNumber ? number : 0;
 }
 
 bool OpenKeptPicture(Program& program, const std::string& name) {
@@ -112,17 +129,24 @@ bool OpenKeptPicture(Program& program, const std::string& name) {
   program.kept.pixels.clear();
   if (!Store(program)) return false;
   program.kept.name = name;
-  if (std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, name)) {
+  bool again = false;
+  if (std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, name, again)) {
     PutCanvas(program.surface, *kept);
-    program.kept.pixels = std::move(*kept);
+    if (!again) program.kept.pixels = std::move(*kept);
     return true;
   }
   program.kept.pixels = CanvasPixels(program.surface, 0);
   return false;
 }
 
+// A drawing that could not be kept under a new name yet (the disk was full, say):
+// it is tried again like a change.
+bool NewDrawingWaits(const Program& program) {
+  return program.kept.name.empty() && program.in_arrow_draw && program.drawing_strokes > 0;
+}
+
 void MarkChanged(Program& program) {
-  if (!Store(program) || program.kept.name.empty() || program.kept.changed) return;
+  if (!Store(program) || (program.kept.name.empty() && !NewDrawingWaits(program)) || program.kept.changed) return;
   program.kept.changed = true;
   program.kept.changed_at = ClockSeconds(program.platform);
 }
@@ -150,12 +174,18 @@ void KeepIfDue(Program& program) {
 
 void KeepNow(Program& program) {
   WorkStore* store = Store(program);
+  if (store && NewDrawingWaits(program)) {
+    program.kept.changed = false;
+    KeepNewDrawing(program);
+    return;
+  }
   if (!store || program.kept.name.empty()) return;
   program.kept.changed = false;
   std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
   if (pixels == program.kept.pixels) return;
-  const std::vector<std::uint8_t> bytes = EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette());
-  if (store->Save(program.kept.name, bytes)) program.kept.pixels = std::move(pixels);
+  const std::vector<std::uint8_t> bytes =
+      EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store->Codec());
+  if (!bytes.empty() && store->Save(program.kept.name, bytes)) program.kept.pixels = std::move(pixels);
 }
 
 void LeaveKeptWork(Program& program) {
@@ -167,11 +197,25 @@ void LeaveKeptWork(Program& program) {
 void KeepNewDrawing(Program& program) {
   WorkStore* store = Store(program);
   if (!store || program.drawing_strokes == 0 || !program.kept.name.empty()) return;
+  std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
+  const std::vector<std::uint8_t> bytes =
+      EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store->Codec());
+  if (bytes.empty()) return;
+  // The number after the newest; a name another program took meanwhile is passed by.
   int last = 0;
   for (const std::string& name : store->Names(std::string(kDrawingPrefix))) last = std::max(last, DrawingNumber(name));
-  program.kept.name = DrawingName(last + 1);
-  program.kept.pixels.clear();
-  KeepNow(program);
+  for (int number = last + 1; number <= kLastDrawingNumber; ++number) {
+    const std::string name = DrawingName(number);
+    const WorkStore::New kept = store->SaveNew(name, bytes);
+    if (kept == WorkStore::New::kTaken) continue;
+    if (kept == WorkStore::New::kKept) {
+      program.kept.name = name;
+      program.kept.pixels = std::move(pixels);
+    }
+    return;
+  }
+  store->Report("numbers", "cannot keep more drawings: " + DrawingName(kLastDrawingNumber) +
+                               " is the last name there is; delete some to keep new ones");
 }
 
 std::vector<std::string> KeptDrawings(Program& program) {
@@ -193,7 +237,7 @@ std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const 
   std::optional<std::vector<std::uint8_t>> bytes = store->Load(name);
   if (!bytes) return std::nullopt;
   IndexedImage image;
-  if (!DecodeIndexedPng(*bytes, image).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
+  if (!DecodeIndexedPng(*bytes, image, store->Codec()).empty() || image.width != kAreaWidth || image.height != kAreaHeight) {
     return std::nullopt;
   }
   return std::move(image.pixels);
@@ -203,11 +247,13 @@ bool OpenKeptDrawing(Program& program, int index) {
   const std::vector<std::string> names = KeptDrawings(program);
   if (index < 0 || index >= static_cast<int>(names.size())) return false;
   program.kept.changed = false;
-  std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, names[index]);
+  bool again = false;
+  std::optional<std::vector<std::uint8_t>> kept = ReadKeptCanvas(program, names[index], again);
   if (!kept) return false;
   PutCanvas(program.surface, *kept);
   program.kept.name = names[index];
-  program.kept.pixels = std::move(*kept);
+  program.kept.pixels.clear();
+  if (!again) program.kept.pixels = std::move(*kept);
   return true;
 }
 

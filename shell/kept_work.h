@@ -19,6 +19,8 @@ struct Program;
 inline constexpr float kKeepAfterSeconds = 2.0f;
 // Drawings the chooser's page of drawings shows, the newest first.
 inline constexpr int kShownDrawings = 15;
+// Drawings are numbered from 1 to this; past it no more are kept.
+inline constexpr int kLastDrawingNumber = 9999;
 
 // The name picture `picture` of a folder of pictures is kept under: "set1-04.png".
 std::string PictureWorkName(std::string_view folder, int picture);
@@ -36,7 +38,8 @@ void KeepNow(Program& program);
 // Keeps the canvas and lets it go: nothing is kept until the next picture opens.
 void LeaveKeptWork(Program& program);
 
-// An Arrow Draw drawing with at least one stroke becomes kept under a new name.
+// An Arrow Draw drawing with at least one stroke becomes kept under a new name, one
+// no kept drawing has; none when every number is taken (said to the parent).
 void KeepNewDrawing(Program& program);
 // The kept drawings, newest first, at most kShownDrawings.
 std::vector<std::string> KeptDrawings(Program& program);
@@ -46,7 +49,8 @@ std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const 
 // Opens kept drawing `index` (0 newest) on the Arrow Draw canvas; false when there
 // is none such or it cannot be used.
 bool OpenKeptDrawing(Program& program, int index);
-// The number in a drawing's name (its history key's offset).
+// The number in a drawing's name (its history key's offset), 1..kLastDrawingNumber;
+// 0 for any other name.
 int DrawingNumber(const std::string& name);
 
 }  // namespace chromalo

@@ -31,22 +31,23 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
+// Whether Quit may end the program now: always, unless it is locked and no Shift is held.
+bool QuitAllowed(Program& program) {
+  return !program.features.quit_lock || program.platform.ShiftHeld();
+}
+
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
+
 void DrawPicture(Program& program) {
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
-// The canvas waits for the release of the press that picked the picture.
-bool CanvasReady(Program& program, const MouseState& m) {
-  if (program.await_release && m.buttons == 0) program.await_release = false;
-  return !program.await_release;
-}
-
-// ---- Undo and redo.
-// While the colouring or the Arrow Draw loop runs, it takes the undo keys from the
-// platform; whatever leaves the loop's own work (a dialog, the saver, another state)
-// hands them back first, so that everywhere else they are typed keys as always. One
-// step is one press of the button on the canvas, however many regions it fills.
+// ---- Undo, redo and help.
+// From the main screen on, the command keys of the features switched on are taken
+// from the platform and never reach the key buffer: the colouring and the Arrow Draw
+// loop serve the undo keys, the three loops and the keyboard drawing serve F1, and a
+// wait that serves none of them drops those typed meanwhile (ForgetUnheardInput). One
+// undo step is one press of the button on the canvas, however many regions it fills.
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
@@ -57,7 +58,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -65,25 +74,31 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
   program.canvas_page = 0;
 }
 
-// The command keys a loop takes: F1 when help is on, and in the colouring and Arrow
-// Draw loops the undo keys when undo is on. None at all when both are off, so that
-// every key then reaches the key buffer as it always did.
-void TakeCommandKeys(Program& program, bool canvas) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (canvas && program.canvas_history ? kUndoKeys : 0);
+// The command keys taken: F1 when help is on, the undo keys when undo is on. None
+// at all when both are off, so that every key then reaches the key buffer as it
+// always did.
+void TakeCommandKeys(Program& program) {
+  const unsigned keys = (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0);
   if (keys) program.platform.TakeCommandKeys(keys);
 }
 
-// Ends the step in progress and hands the command keys back.
+// The help screen, which reads every key as a key while it stands; the command keys
+// are taken again after it.
+void Help(Program& program) {
+  ShowHelp(program);
+  TakeCommandKeys(program);
+}
+
+// Ends the step in progress.
 void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
-  if (program.canvas_history || program.features.help) program.platform.TakeCommandKeys(0);
+  CommitStep(program);
 }
 
 void BeginStep(Program& program) {
@@ -92,14 +107,13 @@ void BeginStep(Program& program) {
 
 // Serves the command keys taken: the help screen, undo and redo.
 void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.canvas_history) return;
+  if (!program.features.help && !program.features.undo) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
-      ShowHelp(program);
-      TakeCommandKeys(program, history != nullptr);
+      CommitStep(program);
+      Help(program);
       continue;
     }
     if (!history) continue;
@@ -114,8 +128,8 @@ void ServeCommandKeys(Program& program) {
 // One pass's start in the colouring and Arrow Draw loops: the undo keys are taken,
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
-  TakeCommandKeys(program, true);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  TakeCommandKeys(program);
+  if (m.buttons == 0) CommitStep(program);
   ServeCommandKeys(program);
   KeepIfDue(program);
 }
@@ -132,21 +146,19 @@ constexpr CanvasLoop kColouringLoop{State::kColouring, true};
 constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
-bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour,
+               bool yes_needs_shift = false) {
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program, title, colour) == Answer::kYes;
+  return ConfirmDialog(program, title, colour, yes_needs_shift) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
 // starts its pass again, nothing when it goes on to the timer update.
-std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m,
-                                     bool canvas_ready) {
+std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m) {
   if (layout::kCanvas.Contains(m.x, m.y)) {
-    if (canvas_ready) {
-      BeginStep(program);
-      CanvasFill(program.mouse, program.surface, program.current_tile, m.x, m.y);
-      MarkChanged(program);
-    }
+    BeginStep(program);
+    CanvasFill(program.mouse, program.surface, program.current_tile, m.x, m.y);
+    MarkChanged(program);
     return std::nullopt;
   }
   if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
@@ -158,7 +170,8 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
-    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    const bool locked = program.features.quit_lock;
+    if (!Confirmed(program, loop, locked ? "SHIFT+YES=EXIT" : " EXIT PROGRAM ", 12, locked)) return loop.self;
     LeaveCanvas(program);
     PressButton(program, kQuitButton);
     return State::kClosing;
@@ -200,14 +213,14 @@ State OpenDrawing(Program& program, int index) {
 State ChooserLoop(Program& program) {
   for (;;) {
     Select(program, kHandCursor);
-    TakeCommandKeys(program, false);
+    TakeCommandKeys(program);
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
     if (IsClick(m)) {
-      LeaveCanvasWork(program);  // every action here reads keys as keys, or leaves
+      LeaveCanvasWork(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (OpenableCells(program) > 0) return State::kThumbnailPick;
-      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {
@@ -236,7 +249,6 @@ State ThumbnailPick(Program& program) {
     if (cell == 0) continue;
     const std::optional<CellOpens> opens = WhatCellOpens(program, cell);
     if (!opens) continue;
-    program.await_release = true;
     if (opens->what == CellOpens::What::kKeptDrawing) return OpenDrawing(program, opens->number);
     if (opens->what == CellOpens::What::kArrowDraw) {
       Select(program, kPaintCanCursor);
@@ -258,7 +270,6 @@ State ColouringLoop(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
-    const bool canvas_ready = CanvasReady(program, m);
     if (IsClick(m)) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
         // A clear answered YES is one step of its own, so it can be undone; the step
@@ -278,7 +289,7 @@ State ColouringLoop(Program& program) {
         program.mouse.MouseShow();
         LeaveCanvasWork(program);
         MarkChanged(program);
-      } else if (auto next = CanvasLoopClick(program, kColouringLoop, m, canvas_ready)) {
+      } else if (auto next = CanvasLoopClick(program, kColouringLoop, m)) {
         return *next;
       }
     }
@@ -292,7 +303,7 @@ State ArrowDrawEntry(Program& program) {
   program.in_arrow_draw = true;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   program.drawing_strokes = 0;
-  RunArrowDraw(program);
+  RunArrowDraw(program, program.features.help ? Help : nullptr);
   KeepNewDrawing(program);
   // A kept drawing's history goes with its number; one not kept gets a number of its own.
   const int number = DrawingNumber(program.kept.name);
@@ -306,7 +317,7 @@ State ArrowDrawLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {
-      if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m, CanvasReady(program, m))) return *next;
+      if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m)) return *next;
     }
     TimerUpdate(program);
   }
@@ -315,6 +326,10 @@ State ArrowDrawLoop(Program& program) {
 void RunMainLoop(Program& program) {
   State state = State::kChooser;
   while (state != State::kClosing) {
+    // A press acts only in the state where it was made: one let go is forgotten, and
+    // a button still held is no new press in the next state (the press that picks a
+    // picture does not fill it; the one that opens Arrow Draw does not place the pen).
+    program.mouse.MouseForgetPresses();
     switch (state) {
       case State::kChooser: state = ChooserLoop(program); break;
       case State::kThumbnailPick: state = ThumbnailPick(program); break;

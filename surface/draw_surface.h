@@ -90,6 +90,9 @@ class DrawSurface {
   void SetForegroundColour(int colour, int background);
   void SetTextPosition(int row, int column);
   void WriteText(std::string_view text, bool end_line = true);
+  // Writes code 0 (an empty cell) over columns left..right of rows top..bottom, as
+  // placing the cursor at each row's left column and writing a line of them would.
+  void BlankCells(int top, int left, int bottom, int right);
   void WriteNumber(int value);
   double PenX() const;
   double PenY() const;

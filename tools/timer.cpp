@@ -87,6 +87,7 @@ void TimerSetup(Program& program) {
   program.timer.counting = program.timer.minutes > 0 && program.timer.minutes <= kLongestCountdown;
   ArmTimer(program);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);
 }
 
 void ArmTimer(Program& program) {
@@ -122,6 +123,7 @@ void TimerAlarm(Program& program) {
   ArmTimer(program);
   program.surface.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   program.surface.WriteText(kEightBlanks);
+  ForgetUnheardInput(program);
 }
 
 }  // namespace chromalo

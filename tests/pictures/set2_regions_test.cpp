@@ -609,6 +609,11 @@ constexpr ElementPoint kPicture13[] = {
     {"coach left wheel hub", 356, 249},
     {"coach right wheel", 418, 249},
     {"coach right wheel hub", 441, 249},
+    {"smoke puff", 147, 48},
+    {"between the rails, first", 30, 285},
+    {"between the rails, eighth", 275, 285},
+    {"between the rails, last", 480, 285},
+    {"below the track", 250, 294},
 };
 
 constexpr ElementPoint kPicture14[] = {

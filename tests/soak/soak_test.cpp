@@ -19,6 +19,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -317,6 +318,7 @@ class Soak {
   void NothingHappens(Session& s, int x, int y, int buttons, double hold);
   void TurnPage(Session& s, int x, int y, bool hold_on);
   void SetUpTimer(Session& s, int x, int y);
+  void SetMinutes(int minutes);  // the timer as a set-up leaves it
   void Pick(Session& s, int x, int y, int buttons);
   void FillAt(Session& s, int x, int y);
   void Fill(Session& s, int x, int y);
@@ -689,6 +691,12 @@ void Soak::TurnPage(Session& s, int x, int y, bool hold_on) {
   Settle(s);
 }
 
+void Soak::SetMinutes(int minutes) {
+  counting_ = minutes >= 1 && minutes <= 45;
+  if (counting_) ++actions_["timer-countdowns"];
+  timer_minutes_ = minutes;
+}
+
 void Soak::SetUpTimer(Session& s, int x, int y) {
   std::vector<std::string> entry;
   switch (Uniform(0, 5)) {
@@ -704,19 +712,19 @@ void Soak::SetUpTimer(Session& s, int x, int y) {
     return !h.pointer_visible() && ShowsText(p.surface, 40, 69, "Time", 14);
   });
   s.Release();
-  // The press counts as down for its minimum span: set-ups that end sooner, on keys
-  // typed ahead, are followed by another one, which waits for the entry.
-  s.Do([this](Program&, HeadlessPlatform&) {
-    while (keys_.size() >= 2) {
-      const int minutes = EntryMinutes(keys_[0], keys_[1]);
-      keys_.erase(keys_.begin(), keys_.begin() + 2);
-      timer_minutes_ = minutes;
-    }
+  // The set-up ends at once on two keys typed ahead; the press, let go by then, is
+  // forgotten with it and starts no other, so the entry typed next waits in the key
+  // buffer. With fewer keys ahead the set-up waits for the entry.
+  auto setup_waits = std::make_shared<bool>(true);
+  s.Do([this, setup_waits](Program&, HeadlessPlatform&) {
+    if (keys_.size() < 2) return;
+    SetMinutes(EntryMinutes(keys_[0], keys_[1]));
+    keys_.erase(keys_.begin(), keys_.begin() + 2);
+    *setup_waits = false;
   });
   s.Wait(kMinimumPressMicros / 1e6);
   if (keys_.empty() && Chance(0.3)) {
-    // Presses while the set-up waits for its keys do nothing then (a left click would
-    // be acted on once the set-up is over, as any click the program has not yet seen).
+    // Presses while the set-up waits for its keys do nothing, then or later.
     s.Do([this](Program& p, HeadlessPlatform&) { scratch_ = p.surface.page(0); });
     for (int i = Uniform(1, 3); i > 0; --i) {
       const auto [cx, cy] = AnyPoint();
@@ -727,20 +735,18 @@ void Soak::SetUpTimer(Session& s, int x, int y) {
     });
   }
   // The entry is typed once the press is over.
-  s.Do([this, entry](Program&, HeadlessPlatform& h) {
+  s.Do([this, entry, setup_waits](Program&, HeadlessPlatform& h) {
     for (const std::string& k : entry) {
       const bool room = keys_.size() < KeyBuffer::kCapacity;
       Check(h.PushKey(k) == room, "the key buffer holds 15 keys");
       if (room) keys_.push_back(k);
     }
+    if (!*setup_waits) return;
     const std::string first = keys_.front();
     keys_.pop_front();
     const std::string second = keys_.front();
     keys_.pop_front();
-    const int minutes = EntryMinutes(first, second);
-    counting_ = minutes >= 1 && minutes <= 45;
-    if (counting_) ++actions_["timer-countdowns"];
-    timer_minutes_ = minutes;
+    SetMinutes(EntryMinutes(first, second));
   });
   // The countdown starts when the set-up ends.
   WaitFor(s, "timer set-up ends", [this](Program&, HeadlessPlatform& h) {
