@@ -3,7 +3,9 @@
 // (title, chooser, PageButton, a picture, a swatch, a fill, the quit dialog and the
 // closing screen), and on a touch screen with the on-screen keypad (a tap on the
 // title, a timer set on the keypad, tapped crayons and regions, a tap that ends the
-// screen saver, an Arrow Draw picture drawn and ended on the keypad).
+// screen saver, ten tapped crayons, a tap on a thumbnail while the page turns, which
+// opens nothing, an Arrow Draw picture drawn on the keypad, its help shown and gone
+// back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
 // colouring is kept over a reload (and not with ?nosave).
@@ -48,6 +50,9 @@ const TOUCH_STEPS = [
   { name: 'T2-chooser', tap: [320, 175], wait: 3, seconds: 20, pointer: true },
   { name: 'T3-timer', tap: [578, 314], keypad: ['0', '1'], wait: 1, seconds: 10, pointer: true, minuteStart: true },
   { name: 'T4-picture', tap: [344, 85], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // Ten crayons, each tapped once, are chosen one after another.
+  ...[[522, 75], [537, 75], [550, 75], [566, 75], [581, 75], [596, 75], [610, 75], [522, 114], [537, 114], [550, 156]]
+    .map((tap, i) => ({ name: `T4-crayon${i + 1}`, tap, wait: 0.5, seconds: 10, pointer: true, skipTimer: true })),
   { name: 'T5-swatch', tap: [567, 200], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T6-filled', tap: [250, 60], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T7-swatch', tap: [537, 114], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
@@ -62,10 +67,19 @@ const TOUCH_STEPS = [
   { name: 'T10-back', tap: [200, 150], wait: 1, seconds: 10, pointer: true, near: [380, 308], skipTimer: true },
   { name: 'T11-dialog', tap: [280, 319], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-chooser', tap: [200, 200], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // A tap on a thumbnail while the page turns opens nothing; then back to page 1.
+  { name: 'T12-turned', tap: [470, 312], tapDuring: [344, 85], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page3', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page1', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
     keypad: ['Right', 'Right', 'Right', 'Right', 'Right', 'Right', 'Down', 'Down', 'Down', 'Down',
              'Space', 'PgDn', 'PgDn', 'PgDn', 'Left', 'Left', 'Home', 'Up', 'PgUp', 'End'] },
+  // The help over the drawing (the pointer shown over it); a tap goes back to exactly
+  // the drawing, which goes on in the same dark grey from the same pen.
+  { name: 'T14-help', keypad: ['Help'], wait: 1, seconds: 10, pointer: true, near: [200, 150], skipTimer: true },
+  { name: 'T14-back', tap: [300, 100], wait: 0.5, seconds: 10, skipTimer: true, sameAs: 'T14-drawn' },
+  { name: 'T14-more', keypad: ['Down', 'Down', 'Down', 'Right', 'Right'], wait: 0.5, seconds: 10, skipTimer: true },
   { name: 'T15-ended', hold: 'Right', keypad: ['Q'], wait: 1, seconds: 10, rows: [0, 27] },
 ];
 const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: 'right', End: 'end',
@@ -78,7 +92,8 @@ function makeExpectedScreens(steps) {
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
-    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, 'wait 0.3');
+    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, step.tapDuring ? 'wait 0.2' : 'wait 0.3');
+    if (step.tapDuring) lines.push(`tap ${step.tapDuring[0]} ${step.tapDuring[1]}`, 'wait 0.3');
     // One at a time, as tapped (the key buffer holds 15).
     for (const k of step.keypad || []) lines.push(`key ${KEY_NAMES[k] || k}`, 'wait 0.03');
     lines.push(`wait ${step.wait}`, `screenshot ${step.name}.png`);
@@ -281,6 +296,7 @@ async function touchFlow(browser, url) {
   };
 
   let previous = null;
+  const shown = {};
   for (const step of TOUCH_STEPS) {
     if (step.minuteStart) {
       // A countdown set late in a minute would change before it is compared.
@@ -303,6 +319,10 @@ async function touchFlow(browser, url) {
     if (step.tap) {
       geometry = await pictureBox(page);
       await page.touchscreen.tap(...at(...step.tap));
+      if (step.tapDuring) {
+        await page.waitForTimeout(200);
+        await page.touchscreen.tap(...at(...step.tapDuring));
+      }
       await page.waitForTimeout(300);
     }
     for (const name of step.keypad || []) {
@@ -322,7 +342,7 @@ async function touchFlow(browser, url) {
       continue;
     }
     const expected = expectedScreen(step.name);
-    const options = { pointer: !!step.pointer, near: step.near || step.tap || null,
+    const options = { pointer: !!step.pointer, near: step.near || step.tapDuring || step.tap || null,
                       skipRows: step.skipRows || (step.skipTimer ? [312, 319] : null), rows: step.rows || null };
     const end = Date.now() + step.seconds * 1000;
     let problem = '';
@@ -333,6 +353,10 @@ async function touchFlow(browser, url) {
     }
     if (problem) await page.screenshot({ path: path.join(outDir, step.name + '-actual.png') });
     check(!problem, `${step.name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+    shown[step.name] = await screenNow();
+    if (step.sameAs) {
+      check(shown[step.name].equals(shown[step.sameAs]), `${step.name}: the canvas is exactly as at ${step.sameAs}`);
+    }
     previous = expected;
     if (step.name === 'T2-chooser') {
       const padNow = () => page.evaluate(() => {
