@@ -29,9 +29,9 @@ void TurnPage(Program& program);
 int OpenableCells(Program& program);
 
 struct CellOpens {
-  enum class What { kPicture, kArrowDraw, kKeptDrawing } what;
-  int number = 0;  // the picture's number in the page's folder, or the kept drawing's
-                   // place (0 the newest)
+  enum class What { kPicture, kArrowDraw, kKeptDrawing, kOwnPicture } what;
+  int number = 0;  // the picture's number in the page's folder, the kept drawing's
+                   // place (0 the newest), or the own picture's number
 };
 // What a cell (1..15) of the shown page opens; nothing when it opens nothing.
 std::optional<CellOpens> WhatCellOpens(Program& program, int cell);
