@@ -58,6 +58,9 @@ constexpr HitRegion CellPixels(const CellBlock& b) {
 }
 // Everything a picture, a drawing or a fill can change: the canvas cells.
 inline constexpr HitRegion kCanvasPixels = CellPixels(kCanvasCells);
+// The canvas inside its double-lined frame's inner lines: where a picture made of
+// one's own image is drawn.
+inline constexpr HitRegion kOwnPictureArea{15, 497, 29, 297};
 
 // ---- The frames around the canvas ------------------------------------------------
 inline constexpr Frame kSwatchFrame{6, 38, 64, 14};

@@ -12,6 +12,7 @@
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
+#include "shell/own_pictures.h"
 #include "tools/arrow_draw.h"
 #include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
@@ -39,6 +40,10 @@ bool QuitAllowed(Program& program) {
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
 
 void DrawPicture(Program& program) {
+  if (program.own_picture) {
+    DrawOwnPicture(program, program.own_picture);
+    return;
+  }
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
@@ -193,6 +198,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
 // Opens kept drawing `index` (0 the newest) on the Arrow Draw canvas, with its
 // single-lined frame as after drawing it, to colour it further.
 State OpenDrawing(Program& program, int index) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
@@ -254,12 +260,19 @@ State ThumbnailPick(Program& program) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = opens->number;
+    const bool own = opens->what == CellOpens::What::kOwnPicture;
+    program.picture_number = own ? 0 : opens->number;
+    program.own_picture = own ? opens->number : 0;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
-    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    if (own) {
+      OpenKeptPicture(program, OwnColouringName(program.own_picture));
+      OpenHistory(program, kFirstOwnPictureKey + program.own_picture);
+    } else {
+      OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+      OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    }
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -298,6 +311,7 @@ State ColouringLoop(Program& program) {
 }
 
 State ArrowDrawEntry(Program& program) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   program.in_arrow_draw = true;
