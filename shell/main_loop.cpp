@@ -13,6 +13,7 @@
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
+#include "shell/print_page.h"
 #include "tools/arrow_draw.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
@@ -79,6 +80,7 @@ bool CanvasReady(Program& program, const MouseState& m) {
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
+constexpr unsigned kPrintKeys = CommandBit(CommandKey::kPrint) | CommandBit(CommandKey::kPrintOutline);
 
 // The history of the picture now shown: the one it was left with when the picture
 // comes back exactly as it was left (from its kept file), else a fresh one.
@@ -102,26 +104,31 @@ void LeaveCanvas(Program& program) {
 }
 
 // The command keys a loop takes: F1 when help is on, and in the colouring and Arrow
-// Draw loops the undo keys when undo is on. None at all when both are off, so that
-// every key then reaches the key buffer as it always did.
+// Draw loops the undo keys when undo is on and the print keys when printing is. None
+// at all when all are off, so that every key then reaches the key buffer as it
+// always did.
+unsigned CommandKeys(const Program& program, bool canvas) {
+  return (program.features.help ? kHelpKey : 0) | (canvas && program.canvas_history ? kUndoKeys : 0) |
+         (canvas && program.features.print ? kPrintKeys : 0);
+}
+
 void TakeCommandKeys(Program& program, bool canvas) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (canvas && program.canvas_history ? kUndoKeys : 0);
-  if (keys) program.platform.TakeCommandKeys(keys);
+  if (const unsigned keys = CommandKeys(program, canvas)) program.platform.TakeCommandKeys(keys);
 }
 
 // Ends the step in progress and hands the command keys back.
 void LeaveCanvasWork(Program& program) {
   if (program.canvas_history) program.canvas_history->Commit(program.surface);
-  if (program.canvas_history || program.features.help) program.platform.TakeCommandKeys(0);
+  if (CommandKeys(program, true)) program.platform.TakeCommandKeys(0);
 }
 
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
 
-// Serves the command keys taken: the help screen, undo and redo.
+// Serves the command keys taken: the help screen, undo and redo, printing.
 void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.canvas_history) return;
+  if (!CommandKeys(program, true)) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
@@ -129,6 +136,10 @@ void ServeCommandKeys(Program& program) {
       if (history) history->Commit(program.surface);
       ShowHelp(program);
       TakeCommandKeys(program, history != nullptr);
+      continue;
+    }
+    if (key == CommandKey::kPrint || key == CommandKey::kPrintOutline) {
+      PrintCanvas(program, key == CommandKey::kPrintOutline);
       continue;
     }
     if (!history) continue;
