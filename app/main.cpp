@@ -52,6 +52,7 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   program->features.undo = !options.no_undo;
   program->features.help = !options.no_help;
   program->features.quit_lock = options.quit_lock;
+  program->features.print = options.headless ? options.print.has_value() : !options.no_print;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
@@ -176,6 +177,7 @@ int RunHeadless(const Options& options) {
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
   platform_options.no_sound = options.no_sound;
+  platform_options.print_file = options.print;
   platform_options.work_folder = options.data_dir;
   chromalo::HeadlessPlatform platform(platform_options);
   if (!options.add_pictures.empty()) {
@@ -189,7 +191,7 @@ int RunHeadless(const Options& options) {
 
   // However the program ended, the screenshots left in the script show its last screen.
   int status = RunOn(platform, options, [&runner] { runner.ProgramEnded(); });
-  bool outputs_written = runner.write_failures() == 0;
+  bool outputs_written = runner.write_failures() == 0 && platform.print_failures() == 0;
   if (wav) {
     error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
     if (error.empty()) error = wav->PublishReplacing();

@@ -13,7 +13,7 @@ namespace chromalo {
 
 const std::string_view kUsage =
     "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
-    "                [--no-sound] [--quit-lock] [--settings FILE]\n"
+    "                [--no-sound] [--quit-lock] [--no-print] [--settings FILE]\n"
     "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE] [--print FILE.pdf]"
     " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help] [--no-sound] [--quit-lock] [--settings FILE]\n"
     "\n"
@@ -27,6 +27,8 @@ const std::string_view kUsage =
     "  --no-help           F1 shows no help screen\n"
     "  --no-sound          make no sound and open no sound device\n"
     "  --quit-lock         Quit ends the program only while Shift is held\n"
+    "  --no-print          Ctrl+P and Ctrl+Shift+P print nothing (by default they print\n"
+    "                      the picture, or its empty outline, on the default printer)\n"
     "  --settings FILE     read the settings from FILE instead of\n"
     "                      $XDG_CONFIG_HOME/chromalo/settings.conf, else\n"
     "                      ~/.config/chromalo/settings.conf (the headless mode reads\n"
@@ -48,7 +50,8 @@ const std::string_view kUsage =
     "Settings file: one \"name = value\" a line, \"#\" starts a comment; the command line\n"
     "wins over it. Names and values:\n"
     "  fullscreen = yes|no     mouse = yes|no      save = yes|no     data-dir = DIR\n"
-    "  undo = yes|no           help = yes|no       sound = on|off    quit = locked|free\n"
+    "  undo = yes|no           help = yes|no       sound = on|off    print = yes|no\n"
+    "  quit = locked|free\n"
     "(on/off, yes/no and true/false are the same; DIR starts with / or ~/)\n";
 
 namespace {
@@ -121,6 +124,7 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
         {"--no-mouse", &Options::no_mouse}, {"--no-save", &Options::no_save},
         {"--no-undo", &Options::no_undo},   {"--no-help", &Options::no_help},
         {"--no-sound", &Options::no_sound}, {"--quit-lock", &Options::quit_lock},
+        {"--no-print", &Options::no_print},
     };
     struct Valued {
       std::string_view name;
@@ -198,6 +202,7 @@ Settings ParseSettings(std::string_view text, std::string_view name, const std::
   static constexpr Named kSwitches[] = {
       {"fullscreen", &Settings::fullscreen}, {"mouse", &Settings::mouse}, {"save", &Settings::save},
       {"undo", &Settings::undo},             {"help", &Settings::help},   {"sound", &Settings::sound},
+      {"print", &Settings::print},
   };
   int line_number = 0;
   while (!text.empty()) {
@@ -297,6 +302,7 @@ void ApplySettings(const Settings& settings, Options& options) {
   if (settings.undo && !options.no_undo) options.no_undo = !*settings.undo;
   if (settings.help && !options.no_help) options.no_help = !*settings.help;
   if (settings.sound && !options.no_sound) options.no_sound = !*settings.sound;
+  if (settings.print && !options.no_print) options.no_print = !*settings.print;
   if (settings.quit_locked && !options.quit_lock) options.quit_lock = *settings.quit_locked;
   // Where the work goes is one choice: --no-save or --data-dir on the command line
   // decides it whole.

@@ -22,6 +22,7 @@ struct Options {
   bool no_help = false;
   bool no_sound = false;
   bool quit_lock = false;
+  bool no_print = false;
   std::optional<std::string> data_dir;
   std::optional<std::string> script;
   std::optional<std::string> wav;
@@ -44,7 +45,7 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
 
 // What a settings file sets; what it leaves out stays unset.
 struct Settings {
-  std::optional<bool> fullscreen, mouse, save, undo, help, sound, quit_locked;
+  std::optional<bool> fullscreen, mouse, save, undo, help, sound, print, quit_locked;
   std::optional<std::string> data_dir;
   bool operator==(const Settings&) const = default;
 };

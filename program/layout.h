@@ -51,6 +51,8 @@ inline constexpr Frame kCanvasFrame{4, 38, 2, 60};
 inline constexpr CellBlock kCanvasCells{4, 38, 2, 63};    // blanked by a canvas clear
 inline constexpr CellBlock kArrowDrawCells{4, 37, 2, 63};  // blanked for Arrow Draw
 inline constexpr HitRegion kCanvas{16, 499, 29, 300};
+// What a print shows: the canvas inside the lines of its frame.
+inline constexpr HitRegion kPrintedCanvas{15, 497, 29, 297};
 
 // The pixels of a block of text cells.
 constexpr HitRegion CellPixels(const CellBlock& b) {

@@ -88,6 +88,9 @@ struct Program {
     // Quit ends the program only while Shift is held (a parent's hand, not a child's
     // click); the exit question says so.
     bool quit_lock = false;
+    // Ctrl+P while colouring or in a drawing prints the picture, Ctrl+Shift+P its
+    // empty outline; on where the platform has somewhere to print to.
+    bool print = false;
   } features;
   // Undo histories, kept while the program runs and all together within
   // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.

@@ -13,6 +13,7 @@
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "shell/own_pictures.h"
+#include "shell/print_page.h"
 #include "tools/arrow_draw.h"
 #include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
@@ -56,6 +57,7 @@ void DrawPicture(Program& program) {
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
+constexpr unsigned kPrintKeys = CommandBit(CommandKey::kPrint) | CommandBit(CommandKey::kPrintOutline);
 
 // The history of the picture now shown: the one it was left with when the picture
 // comes back exactly as it was left (from its kept file), else a fresh one.
@@ -86,12 +88,16 @@ void LeaveCanvas(Program& program) {
   program.canvas_page = 0;
 }
 
-// The command keys taken: F1 when help is on, the undo keys when undo is on. None
-// at all when both are off, so that every key then reaches the key buffer as it
-// always did.
+// The command keys taken: F1 when help is on, the undo keys when undo is on, the
+// print keys when printing is. None at all when all are off, so that every key then
+// reaches the key buffer as it always did.
+unsigned CommandKeys(const Program& program) {
+  return (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0) |
+         (program.features.print ? kPrintKeys : 0);
+}
+
 void TakeCommandKeys(Program& program) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0);
-  if (keys) program.platform.TakeCommandKeys(keys);
+  if (const unsigned keys = CommandKeys(program)) program.platform.TakeCommandKeys(keys);
 }
 
 // The help screen, which reads every key as a key while it stands; the command keys
@@ -110,15 +116,20 @@ void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
 
-// Serves the command keys taken: the help screen, undo and redo.
-void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.features.undo) return;
+// Serves the command keys taken: the help screen, undo and redo, and on a picture or
+// a drawing (`canvas`) printing.
+void ServeCommandKeys(Program& program, bool canvas = false) {
+  if (!CommandKeys(program)) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
       CommitStep(program);
       Help(program);
+      continue;
+    }
+    if (key == CommandKey::kPrint || key == CommandKey::kPrintOutline) {
+      if (canvas) PrintCanvas(program, key == CommandKey::kPrintOutline);
       continue;
     }
     if (!history) continue;
@@ -135,7 +146,7 @@ void ServeCommandKeys(Program& program) {
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program);
   if (m.buttons == 0) CommitStep(program);
-  ServeCommandKeys(program);
+  ServeCommandKeys(program, true);
   KeepIfDue(program);
 }
 
