@@ -2,8 +2,8 @@
 // canvas and writes it as a PNG. With --regions every closed black region of the
 // canvas is filled with its own colour, which shows outlines that leak.
 //
-//   chromalo_render set1|set2 N out.png [--regions]
-//   chromalo_render page1|page2 out.png
+//   chromalo_render set1|set2|set3 N out.png [--regions]
+//   chromalo_render page1|page2|set3page out.png
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +17,7 @@ using namespace chromalo;
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: chromalo_render set1|set2 N out.png [--regions] | page1|page2 out.png\n");
+    std::fprintf(stderr, "usage: chromalo_render set1|set2|set3 N out.png [--regions] | page1|page2|set3page out.png\n");
     return 2;
   }
   const std::string what = argv[1];
@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
   ClearCanvas(s);
   std::string out;
   bool regions = false;
-  if (what == "page1" || what == "page2") {
+  if (what == "page1" || what == "page2" || what == "set3page") {
     DrawChooserGrid(s);
     for (int cell = 1; cell <= 15; ++cell) {
-      RunPicture(s, what == "page1" ? Page1Thumbnail(cell) : Page2Thumbnail(cell));
+      RunPicture(s, what == "page1" ? Page1Thumbnail(cell) : what == "page2" ? Page2Thumbnail(cell) : Set3Thumbnail(cell));
     }
     out = argv[2];
   } else {
@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     const int n = std::atoi(argv[2]);
     if (what == "set1") {
       DrawSet1Picture(s, n);
-    } else {
+    } else if (what == "set2") {
       DrawSet2Picture(s, n);
+    } else {
+      DrawSet3Picture(s, n);
     }
     out = argv[3];
     regions = argc > 4 && std::string(argv[4]) == "--regions";

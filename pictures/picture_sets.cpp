@@ -4,6 +4,7 @@
 
 #include "pictures/set1/set1.h"
 #include "pictures/set2/set2.h"
+#include "pictures/set3/set3.h"
 
 namespace chromalo {
 
@@ -30,6 +31,16 @@ constexpr std::array<Source, 15> kPage2Thumbnails = {
     set2::Thumbnail09, set2::Thumbnail10, set2::Thumbnail11, set2::Thumbnail12,
     set2::Thumbnail13, set2::Thumbnail14, set2::Thumbnail15};
 
+constexpr std::array<Source, 15> kSet3Pictures = {
+    set3::Picture01, set3::Picture02, set3::Picture03, set3::Picture04, set3::Picture05,
+    set3::Picture06, set3::Picture07, set3::Picture08, set3::Picture09, set3::Picture10,
+    set3::Picture11, set3::Picture12, set3::Picture13, set3::Picture14, set3::Picture15};
+constexpr std::array<Source, 15> kSet3Thumbnails = {
+    set3::Thumbnail01, set3::Thumbnail02, set3::Thumbnail03, set3::Thumbnail04,
+    set3::Thumbnail05, set3::Thumbnail06, set3::Thumbnail07, set3::Thumbnail08,
+    set3::Thumbnail09, set3::Thumbnail10, set3::Thumbnail11, set3::Thumbnail12,
+    set3::Thumbnail13, set3::Thumbnail14, set3::Thumbnail15};
+
 template <std::size_t N>
 std::span<const PictureOp> Pick(const std::array<Source, N>& table, int n) {
   if (n < 1 || n > static_cast<int>(N)) return {};
@@ -40,10 +51,13 @@ std::span<const PictureOp> Pick(const std::array<Source, N>& table, int n) {
 
 std::span<const PictureOp> Set1Picture(int n) { return Pick(kSet1Pictures, n); }
 std::span<const PictureOp> Set2Picture(int n) { return Pick(kSet2Pictures, n); }
+std::span<const PictureOp> Set3Picture(int n) { return Pick(kSet3Pictures, n); }
 std::span<const PictureOp> Page1Thumbnail(int cell) { return Pick(kPage1Thumbnails, cell); }
 std::span<const PictureOp> Page2Thumbnail(int cell) { return Pick(kPage2Thumbnails, cell); }
+std::span<const PictureOp> Set3Thumbnail(int cell) { return Pick(kSet3Thumbnails, cell); }
 
 void DrawSet1Picture(DrawSurface& surface, int n) { RunPicture(surface, Set1Picture(n)); }
 void DrawSet2Picture(DrawSurface& surface, int n) { RunPicture(surface, Set2Picture(n)); }
+void DrawSet3Picture(DrawSurface& surface, int n) { RunPicture(surface, Set3Picture(n)); }
 
 }  // namespace chromalo

@@ -1,4 +1,4 @@
-// Region tests run over all 29 pictures alike: every named element is a region of its
+// Region tests run over all 44 pictures alike: every named element is a region of its
 // own, a redraw gives the same pixels, and no region is too small or too narrow for a
 // child to fill unless a given part of the picture forces it.
 #include <gtest/gtest.h>
@@ -34,21 +34,18 @@ std::string Name(const PictureId& id) {
 }
 
 std::span<const PictureOp> Operations(const PictureId& id) {
-  return id.set == 1 ? Set1Picture(id.number) : Set2Picture(id.number);
+  return id.set == 1 ? Set1Picture(id.number) : id.set == 2 ? Set2Picture(id.number) : Set3Picture(id.number);
 }
 
-void Draw(DrawSurface& s, const PictureId& id) {
-  if (id.set == 1) {
-    DrawSet1Picture(s, id.number);
-  } else {
-    DrawSet2Picture(s, id.number);
-  }
-}
+void Draw(DrawSurface& s, const PictureId& id) { RunPicture(s, Operations(id)); }
+
+int SetSize(int set) { return set == 1 ? 14 : 15; }
 
 std::vector<PictureId> AllPictures() {
   std::vector<PictureId> all;
   for (int n = 1; n <= 14; ++n) all.push_back({1, n});
   for (int n = 1; n <= 15; ++n) all.push_back({2, n});
+  for (int n = 1; n <= 15; ++n) all.push_back({3, n});
   return all;
 }
 
@@ -56,7 +53,7 @@ class PictureRegionsTest : public ::testing::TestWithParam<PictureId> {};
 
 TEST_P(PictureRegionsTest, EveryElementIsItsOwnRegion) {
   const PictureId id = GetParam();
-  const auto tables = id.set == 1 ? Set1RegionPoints() : Set2RegionPoints();
+  const auto tables = id.set == 1 ? Set1RegionPoints() : id.set == 2 ? Set2RegionPoints() : Set3RegionPoints();
   ASSERT_EQ(tables[id.number - 1].number, id.number);
   EXPECT_EQ(RegionFaults(Operations(id), tables[id.number - 1].points), "");
 }
@@ -74,7 +71,7 @@ TEST_P(PictureRegionsTest, RedrawAfterAnotherPictureGivesTheSamePixels) {
 
   DrawSurface again;
   ClearCanvas(again);
-  Draw(again, {id.set, id.number % (id.set == 1 ? 14 : 15) + 1});
+  Draw(again, {id.set, id.number % SetSize(id.set) + 1});
   FillRegion(again, PointArg::At(250, 160), 4, 7);
   ClearCanvas(again);
   Draw(again, id);
