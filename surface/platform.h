@@ -121,7 +121,12 @@ class Platform {
   // on at every poll point as always.
   virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
+  // Whether a Shift key is held at this moment, as the last poll point saw it.
+  virtual bool ShiftHeld() const { return false; }
   virtual void FlushKeys() = 0;
+  // True: the keys waiting are set aside, and ReadKey sees only keys that come from
+  // now on. False: those are dropped and the keys set aside wait again, as they were.
+  virtual void SetKeysAside(bool aside) = 0;
   // While the set is not empty, a key of the set arriving goes past the key buffer
   // and waits for ReadCommand; every other key is queued as always. Keys already
   // queued stay where they are.
@@ -140,6 +145,11 @@ class Platform {
   // them (a press is otherwise reported by the next read and held down for a
   // minimum span; see pointer_record.h). Buttons still held stay down.
   virtual void ForgetReleasedPresses() = 0;
+  // Forgets every press so far, as one state hands over to another: those let go as
+  // above, and a button still held is reported as up until it is let go. A press
+  // let go before any read saw it is reported only by a read that comes soon after
+  // (see pointer_record.h).
+  virtual void ForgetPresses() = 0;
   // Set by a state that waits for a key and does not read the mouse: while `key` is
   // not empty, a left click or tap queues it as a typed key, and that press is never
   // reported by ReadMouse, even after the wait, until it is let go. "" ends it.

@@ -1,5 +1,5 @@
 // Picture 1 of set 3, the cat with a ball of wool, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

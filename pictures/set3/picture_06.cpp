@@ -1,5 +1,5 @@
 // Picture 6 of set 3, two children with a kite and a ball, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

@@ -1,5 +1,5 @@
 // Picture 7 of set 3, the birthday cake, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

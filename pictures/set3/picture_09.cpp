@@ -1,5 +1,5 @@
 // Picture 9 of set 3, the autumn tree, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

@@ -1,5 +1,5 @@
 // Picture 10 of set 3, spring tulips and eggs under a rainbow, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

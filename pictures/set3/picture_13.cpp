@@ -1,5 +1,5 @@
 // Picture 13 of set 3, a garden with a ladybird, a bee and a butterfly, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

@@ -1,5 +1,5 @@
 // Picture 15 of set 3, the night sky with the moon and stars, and its thumbnail.
-#include "pictures/set3/set3.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set3 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/fill.h"
 #include "tests/pictures/region_points.h"
@@ -34,12 +34,12 @@ std::string Name(const PictureId& id) {
 }
 
 std::span<const PictureOp> Operations(const PictureId& id) {
-  return id.set == 1 ? Set1Picture(id.number) : id.set == 2 ? Set2Picture(id.number) : Set3Picture(id.number);
+  return PictureOps("set" + std::to_string(id.set), id.number);
 }
 
-void Draw(DrawSurface& s, const PictureId& id) { RunPicture(s, Operations(id)); }
-
-int SetSize(int set) { return set == 1 ? 14 : 15; }
+void Draw(DrawSurface& s, const PictureId& id) {
+  DrawPicture(s, "set" + std::to_string(id.set), id.number);
+}
 
 std::vector<PictureId> AllPictures() {
   std::vector<PictureId> all;
@@ -71,7 +71,7 @@ TEST_P(PictureRegionsTest, RedrawAfterAnotherPictureGivesTheSamePixels) {
 
   DrawSurface again;
   ClearCanvas(again);
-  Draw(again, {id.set, id.number % SetSize(id.set) + 1});
+  Draw(again, {id.set, id.number % (id.set == 1 ? 14 : 15) + 1});
   FillRegion(again, PointArg::At(250, 160), 4, 7);
   ClearCanvas(again);
   Draw(again, id);

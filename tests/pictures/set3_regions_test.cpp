@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "tests/pictures/region_points.h"
 #include "tests/support/regions.h"
@@ -263,7 +263,7 @@ constexpr int kSmallestRegion = 60, kNarrowestRegion = 5;
 class Set3PictureTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(Set3PictureTest, RegionsAreFewAndBigEnoughForAChild) {
-  const testing::RegionMap map = testing::MapRegions(testing::DrawnPicture(Set3Picture(GetParam())));
+  const testing::RegionMap map = testing::MapRegions(testing::DrawnPicture(PictureOps("set3", GetParam())));
   const int count = static_cast<int>(map.regions.size());
   EXPECT_GE(count, kFewestRegions);
   EXPECT_LE(count, kMostRegions);
@@ -282,7 +282,7 @@ TEST_P(Set3PictureTest, DrawsOnlyOutlinesInsideTheCanvas) {
   DrawSurface blank;
   ClearCanvas(blank);
   DrawSurface drawn = blank;
-  RunPicture(drawn, Set3Picture(GetParam()));
+  DrawPicture(drawn, "set3", GetParam());
   std::string faults;
   for (int y = 0; y < 350; ++y) {
     for (int x = 0; x < 640; ++x) {

@@ -51,7 +51,7 @@ TEST(ArrowDraw, PromptThenStrokesInTwoGreysUntilQ) {
   EXPECT_EQ(done.GetPixel(2, 2), 7);  // the saver box is back
   EXPECT_TRUE(ShowsText(done, 2, 2, "S", 3));
   EXPECT_TRUE(ShowsText(done, 2, 43, " CHROMALO        ", 14));
-  EXPECT_EQ(session.program().arrow_draw_flag, 1);
+  EXPECT_TRUE(session.program().in_arrow_draw);
 }
 
 TEST(ArrowDraw, LimitsKeepThePenInsideTheCanvas) {
@@ -95,7 +95,7 @@ TEST(ArrowDraw, TheDrawingIsColouredAfterwardsAndClearDoesNothing) {
   EXPECT_EQ(filled.GetPixel(130, 130), 0);
   EXPECT_EQ(session.snap("clear").page(0), filled.page(0));
   EXPECT_EQ(session.snap("no").page(0), filled.page(0));
-  EXPECT_EQ(session.program().arrow_draw_flag, 1);
+  EXPECT_TRUE(session.program().in_arrow_draw);
 }
 
 TEST(ArrowDraw, NewPictureGoesBackToTheChooser) {
@@ -103,7 +103,7 @@ TEST(ArrowDraw, NewPictureGoesBackToTheChooser) {
   OpenArrowDraw(session).Click(100, 100).Wait(0.2).Key("Q").Wait(0.3);
   session.Click(280, 319).Wait(0.5).Click(200, 200).Wait(1).Snap("chooser");
   session.Run();
-  EXPECT_EQ(session.program().arrow_draw_flag, 0);
+  EXPECT_FALSE(session.program().in_arrow_draw);
   EXPECT_TRUE(ShowsText(session.snap("chooser"), 4, 2, "\xC9", 7));
   EXPECT_TRUE(ShowsText(session.snap("chooser"), 41, 57, "Page 1", 11));
 }
