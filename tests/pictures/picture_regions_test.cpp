@@ -1,4 +1,4 @@
-// Region tests run over all 29 pictures alike: every named element is a region of its
+// Region tests run over all 44 pictures alike: every named element is a region of its
 // own, a redraw gives the same pixels, and no region is too small or too narrow for a
 // child to fill unless a given part of the picture forces it.
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ std::vector<PictureId> AllPictures() {
   std::vector<PictureId> all;
   for (int n = 1; n <= 14; ++n) all.push_back({1, n});
   for (int n = 1; n <= 15; ++n) all.push_back({2, n});
+  for (int n = 1; n <= 15; ++n) all.push_back({3, n});
   return all;
 }
 
@@ -52,7 +53,7 @@ class PictureRegionsTest : public ::testing::TestWithParam<PictureId> {};
 
 TEST_P(PictureRegionsTest, EveryElementIsItsOwnRegion) {
   const PictureId id = GetParam();
-  const auto tables = id.set == 1 ? Set1RegionPoints() : Set2RegionPoints();
+  const auto tables = id.set == 1 ? Set1RegionPoints() : id.set == 2 ? Set2RegionPoints() : Set3RegionPoints();
   ASSERT_EQ(tables[id.number - 1].number, id.number);
   EXPECT_EQ(RegionFaults(Operations(id), tables[id.number - 1].points), "");
 }

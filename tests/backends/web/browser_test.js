@@ -86,8 +86,10 @@ const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: '
                     Down: 'down', PgDn: 'pgdn', Enter: 'enter', Space: 'space',
                     Undo: 'ctrl+z', Redo: 'ctrl+y', Help: 'f1' };
 
-// Runs the steps in the headless mode; its screenshots are the expected screens.
-function makeExpectedScreens(steps) {
+// Runs the steps in the headless mode; its screenshots are the expected screens. With
+// a data folder (a fresh one, as the page's store is at first) the headless run keeps
+// work as the page does, so that a chooser shows the same started pictures.
+function makeExpectedScreens(steps, dataDir = null) {
   const lines = [];
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
@@ -100,7 +102,9 @@ function makeExpectedScreens(steps) {
   }
   const script = path.join(expectedDir, `${steps[0].name}-steps.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  childProcess.execFileSync(chromaloBinary, ['--headless', '--script', script],
+  const data = dataDir ? ['--data-dir', dataDir] : [];
+  if (dataDir) fs.rmSync(dataDir, { recursive: true, force: true });
+  childProcess.execFileSync(chromaloBinary, ['--headless', ...data, '--script', script],
                             { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
@@ -458,6 +462,7 @@ function makeKeptScreens() {
                               { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
   };
   run(KEPT_COLOURED, []);
+  run(KEPT_TO_PICTURE.slice(0, -1), ['screenshot K-chooser2.png']);
   run(KEPT_TO_PICTURE, ['screenshot K-reopened.png']);
   return fs.readFileSync(path.join(dataDir, KEPT_NAME));
 }
@@ -520,8 +525,13 @@ async function keptFlow(browser, url, keptFile) {
     else if (m.type() === 'error') errors.push(m.text());
   });
   const { click, expectScreen, play } = mouseDriver(page);
-  const reopen = async (name) => {
-    await play(KEPT_TO_PICTURE.slice(0, -1));
+  // Page 2 shows the kept colouring in the picture's cell, or its thumbnail when
+  // nothing usable is kept.
+  const reopen = async (name, chooser = 'K-chooser2') => {
+    await play(KEPT_TO_PICTURE.slice(0, -2));
+    const turn = STEPS.find((s) => s.name === '3-chooser2');
+    await click(...turn.click);
+    await expectScreen(chooser, turn.seconds, { pointer: true, near: turn.click });
     await click(...STEPS.find((s) => s.name === '4-picture').click);
     return expectScreen(name, 10, { pointer: true, near: [344, 85] });
   };
@@ -546,7 +556,7 @@ async function keptFlow(browser, url, keptFile) {
   // Keeping off: the picture opens fresh; another crayon's fill then, and a reload
   // with keeping on again, still shows what was kept before.
   await page.goto(url + '?nosave');
-  await reopen('4-picture');
+  await reopen('4-picture', '3-chooser2');
   await click(537, 114);
   await click(250, 60);
   const fresh = expectedScreen('4-picture');
@@ -568,7 +578,7 @@ async function keptFlow(browser, url, keptFile) {
     };
   }), { name: KEPT_NAME, junk });
   await page.reload();
-  await reopen('4-picture');
+  await reopen('4-picture', '3-chooser2');
   const aside = await keptInPage(page, KEPT_NAME + '.bad-1');
   check(aside && aside.toString() === junk && (await keptInPage(page, KEPT_NAME)) === null,
         `the unusable value is renamed ${KEPT_NAME}.bad-1 with its bytes`);
@@ -744,7 +754,7 @@ async function main() {
   fs.rmSync(expectedDir, { recursive: true, force: true });
   fs.mkdirSync(expectedDir, { recursive: true });
   makeExpectedScreens(STEPS);
-  makeExpectedScreens(TOUCH_STEPS);
+  makeExpectedScreens(TOUCH_STEPS, path.join(expectedDir, 'touch-data'));
   const keptFile = makeKeptScreens();
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
   if (!executablePath) throw new Error('chromium is not on PATH');
