@@ -70,6 +70,7 @@ const TOUCH_STEPS = [
   // A tap on a thumbnail while the page turns opens nothing; then back to page 1.
   { name: 'T12-turned', tap: [470, 312], tapDuring: [344, 85], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-page3', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page4', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-page1', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
@@ -693,7 +694,14 @@ async function tabsFlow(browser, url) {
     return true;
   };
   check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
-  await a.play(['3-chooser2']);
+  // A's page 2 shows B's colouring, made small, in the picture's cell.
+  const page2 = expectedScreen('3-chooser2').rgb;
+  await a.click(470, 312);
+  await waitForCanvas(a.page, 'tab A\'s chooser shows tab B\'s colouring in the cell', (px) => {
+    let changed = 0;
+    for (let y = 56; y <= 114; ++y) for (let x = 311; x <= 378; ++x) changed += rgbKey(px, y * W + x) !== rgbKey(page2, y * W + x);
+    return changed > 50;
+  });
   await a.click(344, 85);
   await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
   check(errors.length === 0, `no errors in the two tabs${errors.length ? ': ' + errors.join('; ') : ''}`);
