@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "input/cursors.h"
-#include "pictures/chooser.h"
-#include "pictures/picture_sets.h"
 #include "program/layout.h"
 #include "program/program.h"
 #include "program/text_grid.h"
 #include "shell/buttons.h"
+#include "shell/chooser.h"
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
+#include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
 #include "tools/timer.h"
@@ -31,32 +31,15 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
-void Ask(Program& program, std::string_view title, int colour) {
-  program.dialog_title = title;
-  program.dialog_title_colour = colour;
+// Whether Quit may end the program now: always, unless it is locked and no Shift is held.
+bool QuitAllowed(Program& program) {
+  return !program.features.quit_lock || program.platform.ShiftHeld();
 }
 
-// Draws the page the chooser shows into a cleared canvas; page 3 shows the kept
-// drawings when there are any.
-void DrawPage(Program& program) {
-  if (program.screen_mode == 3 && DrawKeptDrawingsPage(program)) return;
-  if (program.screen_mode != 3) DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
-
-void ShowChooser(Program& program) {
-  ClearCanvas(program.surface);
-  if (program.screen_mode == 3) return DrawPage(program);
-  DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
+// Draws the picture in the canvas afresh, from the folder of the page it came from.
 
 void DrawPicture(Program& program) {
-  if (program.screen_mode == 1) {
-    DrawSet1Picture(program.surface, program.picture_number);
-  } else if (program.screen_mode == 2) {
-    DrawSet2Picture(program.surface, program.picture_number);
-  }
+  DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
 // ---- Undo, redo and help.
@@ -75,7 +58,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -83,7 +74,7 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
@@ -105,11 +96,6 @@ void Help(Program& program) {
   TakeCommandKeys(program);
 }
 
-// Ends the step in progress.
-void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
-}
-
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
@@ -121,7 +107,7 @@ void ServeCommandKeys(Program& program) {
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
+      CommitStep(program);
       Help(program);
       continue;
     }
@@ -138,7 +124,7 @@ void ServeCommandKeys(Program& program) {
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  if (m.buttons == 0) CommitStep(program);
   ServeCommandKeys(program);
   KeepIfDue(program);
 }
@@ -155,10 +141,10 @@ constexpr CanvasLoop kColouringLoop{State::kColouring, true};
 constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
-bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
-  Ask(program, title, colour);
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour,
+               bool yes_needs_shift = false) {
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program) == Answer::kYes;
+  return ConfirmDialog(program, title, colour, yes_needs_shift) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
@@ -172,14 +158,15 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   }
   if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
       kNewPictureButton.place.hit.Contains(m.x, m.y)) {
-    LeaveCanvasWork(program);
+    CommitStep(program);
   }
   if (layout::kSaverBox.Contains(m.x, m.y)) {
     ScreenSaver(program);
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
-    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    const bool locked = program.features.quit_lock;
+    if (!Confirmed(program, loop, locked ? "SHIFT+YES=EXIT" : " EXIT PROGRAM ", 12, locked)) return loop.self;
     LeaveCanvas(program);
     PressButton(program, kQuitButton);
     return State::kClosing;
@@ -191,7 +178,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     ShowChooser(program);
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
-    program.arrow_draw_flag = 0;
+    program.in_arrow_draw = false;
     program.drawing_strokes = 0;
     return State::kChooser;
   }
@@ -209,8 +196,8 @@ State OpenDrawing(Program& program, int index) {
     program.mouse.MouseShow();
     return State::kChooser;
   }
-  program.arrow_draw_flag = 1;
-  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.work_name));
+  program.in_arrow_draw = true;
+  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.kept.name));
   Select(program, kPaintCanCursor);
   program.mouse.MouseShow();
   return State::kArrowDraw;
@@ -225,18 +212,16 @@ State ChooserLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
     if (IsClick(m)) {
-      LeaveCanvasWork(program);
+      CommitStep(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
-        if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
-      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
+        if (OpenableCells(program) > 0) return State::kThumbnailPick;
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kPageButton);
-        program.screen_mode = program.screen_mode == 1 ? 2 : program.screen_mode == 2 ? 3 : 1;
         program.mouse.MouseHide();
-        ClearCanvas(program.surface);
-        DrawPage(program);
+        TurnPage(program);
         program.mouse.MouseShow();
         continue;  // no timer update on this pass
       } else if (layout::kTimerBox.Contains(m.x, m.y)) {
@@ -244,7 +229,7 @@ State ChooserLoop(Program& program) {
         program.mouse.MouseHide();
         program.surface.SetForegroundColour(13);
         program.surface.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
-        program.surface.WriteNumber(program.timer_minutes);
+        program.surface.WriteNumber(program.timer.minutes);
         program.mouse.MouseShow();
       }
     }
@@ -257,20 +242,19 @@ State ThumbnailPick(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const int cell = CellAt(m.x, m.y);
     if (cell == 0) continue;
-    if (program.screen_mode == 3) {
-      if (cell > static_cast<int>(KeptDrawings(program).size())) continue;
-      return OpenDrawing(program, cell - 1);
-    }
-    if (program.screen_mode == 1 && cell == 15) {
+    const std::optional<CellOpens> opens = WhatCellOpens(program, cell);
+    if (!opens) continue;
+    if (opens->what == CellOpens::What::kKeptDrawing) return OpenDrawing(program, opens->number);
+    if (opens->what == CellOpens::What::kArrowDraw) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = cell;
+    program.picture_number = opens->number;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(program.screen_mode, cell));
-    OpenHistory(program, HistoryKey(program.screen_mode, cell));
+    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -285,11 +269,11 @@ State ColouringLoop(Program& program) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
         // A clear answered YES is one step of its own, so it can be undone; the step
         // starts before the dialog covers the canvas, and NO leaves it empty.
-        LeaveCanvasWork(program);
+        CommitStep(program);
         BeginStep(program);
         const bool yes = Confirmed(program, kColouringLoop, "Clear  Picture", 11);
         if (!yes) {
-          LeaveCanvasWork(program);
+          CommitStep(program);
           return State::kColouring;
         }
         program.mouse.MouseHide();
@@ -298,7 +282,7 @@ State ColouringLoop(Program& program) {
         DrawPicture(program);
         program.canvas_page = 0;
         program.mouse.MouseShow();
-        LeaveCanvasWork(program);
+        CommitStep(program);
         MarkChanged(program);
       } else if (auto next = CanvasLoopClick(program, kColouringLoop, m)) {
         return *next;
@@ -311,14 +295,14 @@ State ColouringLoop(Program& program) {
 State ArrowDrawEntry(Program& program) {
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
-  program.arrow_draw_flag = 1;
+  program.in_arrow_draw = true;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   program.drawing_strokes = 0;
   RunArrowDraw(program, program.features.help ? Help : nullptr);
   KeepNewDrawing(program);
   // A kept drawing's history goes with its number; one not kept gets a number of its own.
-  const int number = DrawingNumber(program.work_name);
-  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.drawings_started++));
+  const int number = DrawingNumber(program.kept.name);
+  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.unkept_drawings++));
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "surface/zlib_codec.h"
+
 namespace chromalo {
 
 class DrawSurface;
@@ -87,11 +89,20 @@ class WorkStore {
   // Renames what is kept under the name aside (NAME.bad-N), saying why, so that
   // starting afresh never destroys it.
   virtual void SetAside(const std::string& name, const std::string& why) = 0;
+  // Keeps the bytes under the name only when nothing is kept under it yet, at once
+  // against other programs (or pages) keeping under the same name at the same moment.
+  enum class New { kKept, kTaken, kFailed };
+  virtual New SaveNew(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   // The names kept that start with the prefix, in no particular order.
   virtual std::vector<std::string> Names(const std::string& prefix) = 0;
+  // Tells the parent that work cannot be kept: the message once for its kind, and
+  // the short notice the window shows until keeping works again.
+  virtual void Report(const std::string& kind, const std::string& message) = 0;
   // True (once) when a change waiting to be kept should be kept at once, the store
   // being about to go out of reach (a browser page hidden, which may be discarded).
   virtual bool KeepNowWanted() { return false; }
+  // What compresses the pictures kept here.
+  virtual ZlibCodec& Codec() = 0;
 };
 
 class Platform {
@@ -121,6 +132,8 @@ class Platform {
   // on at every poll point as always.
   virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
+  // Whether a Shift key is held at this moment, as the last poll point saw it.
+  virtual bool ShiftHeld() const { return false; }
   virtual void FlushKeys() = 0;
   // True: the keys waiting are set aside, and ReadKey sees only keys that come from
   // now on. False: those are dropped and the keys set aside wait again, as they were.

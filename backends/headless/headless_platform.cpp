@@ -59,7 +59,9 @@ TimeOfDay HeadlessPlatform::ReadClock() {
 // Tone output takes exactly its length of virtual time; the hook then sees the
 // clock at the end of the last entry.
 void HeadlessPlatform::PlayTones(std::span<const Tone> tones) {
-  for (const Tone& tone : tones) {
+  for (Tone tone : tones) {
+    // Without sound the tones take their time in silence.
+    if (options_.no_sound) tone.frequency_hz = 0;
     tones_.push_back(tone);
     tone_log_.push_back(PlayedTone{tone, instant()});
     tone_ticks_ += std::max(tone.ticks, 0);

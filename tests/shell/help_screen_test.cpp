@@ -116,7 +116,7 @@ TEST(HelpScreen, CommandKeysAreNeverTypedIntoTheTimerAndAreKeysWhenSwitchedOff) 
     SCOPED_TRACE(static_cast<int>(key.back()));
     EXPECT_FALSE(ShowsHelp(timer.snap("entry")));
     EXPECT_TRUE(ShowsText(timer.snap("entry"), layout::kTimerEntry.row, layout::kTimerEntry.column, "Time    ", 14));
-    EXPECT_EQ(timer.program().timer_minutes, 5);
+    EXPECT_EQ(timer.program().timer.minutes, 5);
     EXPECT_FALSE(ShowsHelp(timer.snap("counting")));
   }
   // With help switched off, F1 waits in the key buffer and nothing is shown.

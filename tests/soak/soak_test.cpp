@@ -32,7 +32,7 @@
 #include <malloc.h>
 #endif
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/commands.h"
 #include "backends/key_buffer.h"
@@ -544,10 +544,7 @@ void Soak::PressedLook(const DrawSurface& s, Button button) {
 void Soak::CheckFreshPicture(const DrawSurface& s) {
   DrawSurface expected = s;
   ClearCanvas(expected);
-  if (page_ == 1)
-    DrawSet1Picture(expected, picture_);
-  else
-    DrawSet2Picture(expected, picture_);
+  DrawPicture(expected, "set" + std::to_string(page_), picture_);
   std::string where;
   Check(SameExceptTimer(s.page(0), expected.page(0), where), "a picture is drawn fresh into a cleared canvas",
         "page " + std::to_string(page_) + " picture " + std::to_string(picture_) + " at " + where);
@@ -598,26 +595,26 @@ void Soak::CheckLoopScreen(Program& p, HeadlessPlatform& h) {
   Check(s.palette() == kDefaultPalette, "default palette");
   Check(h.pointer_visible() && p.mouse.level() == 0, "pointer shown, hide and show balanced",
         "level " + std::to_string(p.mouse.level()));
-  Check(p.screen_mode == page_, "chooser page as modelled",
-        std::to_string(p.screen_mode) + " vs " + std::to_string(page_));
+  Check(p.shown_page + 1 == page_, "chooser page as modelled",
+        std::to_string(p.shown_page + 1) + " vs " + std::to_string(page_));
   Check(ShowsText(s, 41, 57, "Page " + std::to_string(page_), 11), "page label");
-  Check(p.timer_flag.empty() == counting_, "timer state as entered");
+  Check(p.timer.counting == counting_, "timer state as entered");
   if (!counting_) Check(ShowsText(s, 40, 70, " Timer ", 13), "idle timer label");
   if (counting_) CheckCountdown(s, h);
   Check(p.current_tile == swatches_[static_cast<std::size_t>(swatch_)], "current swatch as clicked");
   CheckFurniture(s);
   switch (mode_) {
     case Mode::kChooser:
-      Check(p.cursor_kind == 2 && p.arrow_draw_flag == 0, "hand cursor in the chooser");
+      Check(p.cursor_kind == 2 && !p.in_arrow_draw, "hand cursor in the chooser");
       CheckChooserCanvas(s);
       break;
     case Mode::kColouring:
-      Check(p.cursor_kind == 1 && p.arrow_draw_flag == 0 && p.picture_number == picture_,
+      Check(p.cursor_kind == 1 && !p.in_arrow_draw && p.picture_number == picture_,
             "colouring the picture picked");
       CheckOutlinesKept(s);
       break;
     case Mode::kArrowLoop:
-      Check(p.arrow_draw_flag == 1, "Arrow Draw flag while colouring a drawing");
+      Check(p.in_arrow_draw, "Arrow Draw flag while colouring a drawing");
       CheckOutlinesKept(s);
       break;
     default: break;
@@ -683,13 +680,13 @@ void Soak::TurnPage(Session& s, int x, int y, bool hold_on) {
     s.Wait(1);
   } else {
     HoldUntil(s, x, y, 1, "page turn",
-              [before](Program& p, HeadlessPlatform&) { return p.screen_mode != before; });
+              [before](Program& p, HeadlessPlatform&) { return p.shown_page + 1 != before; });
   }
   s.Wait(0.02).Do([this, before, hold_on](Program& p, HeadlessPlatform&) {
-    if (!hold_on)
-      Check(p.screen_mode == before % 3 + 1, "the page button turns one page", std::to_string(p.screen_mode));
-    if (p.screen_mode != before) PressedLook(p.surface, kPageButton);
-    page_ = p.screen_mode;
+    const int shown = p.shown_page + 1;
+    if (!hold_on) Check(shown == before % 3 + 1, "the page button turns one page", std::to_string(shown));
+    if (shown != before) PressedLook(p.surface, kPageButton);
+    page_ = shown;
   });
   Settle(s);
 }
@@ -785,7 +782,7 @@ void Soak::Pick(Session& s, int x, int y, int buttons) {
       return ShowsText(p.surface, 2, 6, "       Select Starting Position      ", 15);
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
-      Check(p.arrow_draw_flag == 1 && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
+      Check(p.in_arrow_draw && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
                 p.surface.GetPixel(2, 2) == 1,
             "Arrow Draw opens with its prompt, the saver box hidden");
       mode_ = Mode::kArrowDrawing;
@@ -944,7 +941,7 @@ void Soak::Dialog(Session& s, int x, int y, Region button) {
     });
   } else {
     HoldUntil(s, ax, ay, 1, "back to the chooser", [title, colour](Program& p, HeadlessPlatform&) {
-      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && p.arrow_draw_flag == 0;
+      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && !p.in_arrow_draw;
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
       mode_ = Mode::kChooser;
