@@ -161,6 +161,10 @@ inline constexpr HitRegion kSwatchPanel{509, 628, 29, 300};
 constexpr int CrayonX(int column) { return 516 + 15 * (column - 1); }
 constexpr int CrayonY(int row) { return 62 + 40 * (row - 1); }
 inline constexpr int kCrayonOutlineEndY = 290;
+// Where the 42 crayon outlines lie: each reaches 12 pixels right of its origin, 8
+// above it (the tip) and 28 below (the foot line).
+inline constexpr HitRegion kCrayonOutlines{CrayonX(1), CrayonX(kSwatchColumns) + 12, CrayonY(1) - 8,
+                                            CrayonY(kSwatchRows) + 28};
 // Fill points of the crayon bodies, by column and by row.
 inline constexpr std::array<int, kSwatchColumns> kCrayonFillX{522, 537, 550, 566, 581, 596, 610};
 inline constexpr std::array<int, kSwatchRows> kCrayonFillY{75, 114, 156, 192, 234, 276};

@@ -50,6 +50,18 @@ struct Program {
   int cursor_kind = 2;         // 1 paint can, 2 hand
   SwatchTable swatches;        // the 42 fill swatches, built at start-up
   TilePattern current_tile;    // fill applied by a canvas click
+  // What the last swatch selection left: the crayon it marked (row 0: none yet), the
+  // surface's generation just after, and the drawing state it left. While nothing
+  // has drawn over the crayons since and that state stands, drawing the panel again
+  // for the same crayon would change nothing, so a held press draws it once.
+  struct SwatchPanelDrawn {
+    int row = 0, column = 0;
+    std::uint64_t generation = 0;
+    Pen pen;
+    int drawing_colour = 0;
+    CommandState commands;
+    Viewport viewport;
+  } swatch_panel_drawn;
   std::string title_key;  // last key read by the title sequence
 
   // The countdown timer (tools/timer.h).

@@ -102,7 +102,7 @@ void DrawChooserGrid(DrawSurface& surface) {
 void DrawShownPage(Program& program) {
   const ChooserPage& page = ShownPage(program);
   const PageKind& kind = KindOf(page);
-  if (kind.openable_cells(program, page) > 0) DrawChooserGrid(program.surface);
+  if (OpenableCells(program, page) > 0) DrawChooserGrid(program.surface);
   WriteAt(program.surface, layout::kPageLabel, 11, page.label);
   kind.draw_cells(program, page);
 }
@@ -117,14 +117,14 @@ void TurnPage(Program& program) {
   ShowChooser(program);
 }
 
-int OpenableCells(Program& program) {
-  const ChooserPage& page = ShownPage(program);
-  return KindOf(page).openable_cells(program, page);
-}
+int OpenableCells(Program& program, const ChooserPage& page) { return KindOf(page).openable_cells(program, page); }
+int OpenableCells(Program& program) { return OpenableCells(program, ShownPage(program)); }
 
-std::optional<CellOpens> WhatCellOpens(Program& program, int cell) {
-  const ChooserPage& page = ShownPage(program);
+std::optional<CellOpens> WhatCellOpens(Program& program, const ChooserPage& page, int cell) {
   return KindOf(page).opens(program, page, cell);
+}
+std::optional<CellOpens> WhatCellOpens(Program& program, int cell) {
+  return WhatCellOpens(program, ShownPage(program), cell);
 }
 
 void DrawReducedCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels, int cell) {

@@ -591,6 +591,141 @@ async function keptFlow(browser, url, keptFile) {
   await context.close();
 }
 
+// The canvas pixels of an open Arrow Draw: nothing inside its frame yet but the
+// pointer, still on the chooser's cell 15.
+function arrowDrawOpen(pixels) {
+  for (let y = 35; y < 290; ++y) {
+    for (let x = 20; x < 490; ++x) {
+      if (x >= 400 && x <= 470 && y >= 220 && y <= 275) continue;
+      if (rgbKey(pixels, y * W + x) !== rgbKey(pixels, 150 * W + 30)) return false;
+    }
+  }
+  return true;
+}
+
+// The names the page's database holds, read in the page.
+function keptNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('work').objectStore('work').getAllKeys();
+      get.onsuccess = () => { open.result.close(); resolve(get.result); };
+      get.onerror = () => reject(get.error);
+    };
+  }));
+}
+
+// Waits (at most 10 seconds) until the database's names pass `done`.
+async function waitForNames(page, what, done) {
+  const end = Date.now() + 10000;
+  let names = [];
+  while (!done(names = await keptNames(page)) && Date.now() < end) await page.waitForTimeout(250);
+  return check(done(names), `${what} (${JSON.stringify(names)})`);
+}
+
+// Two tabs of one site share its store: a tab opened earlier shows what the other
+// kept since, and drawings finished in both are both kept, under two names.
+async function tabsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const errors = [];
+  const open = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    const driver = mouseDriver(page);
+    await driver.play(['1-title', '2-chooser1']);
+    return { page, ...driver };
+  };
+  const a = await open();
+  const b = await open();
+  const sky = 60 * W + 250;
+  const fresh = expectedScreen('4-picture');
+
+  // Both tabs draw: B's drawing is kept first, and A, whose store was read before
+  // it, never takes its name.
+  const draw = async (tab) => {
+    await tab.click(430, 240);
+    await waitForCanvas(tab.page, 'Arrow Draw opens', arrowDrawOpen);
+    await tab.click(200, 150);
+    for (let i = 0; i < 12; ++i) await tab.page.keyboard.press('ArrowRight');
+    await tab.page.keyboard.press('q');
+  };
+  await draw(b);
+  await waitForNames(b.page, 'tab B keeps its drawing', (names) => names.includes('drawing-0001.png'));
+  const first = await keptInPage(b.page, 'drawing-0001.png');
+  await draw(a);
+  await waitForNames(a.page, 'tab A keeps its drawing under the next name',
+                     (names) => names.includes('drawing-0001.png') && names.includes('drawing-0002.png'));
+  const still = await keptInPage(a.page, 'drawing-0001.png');
+  check(first && still && first.equals(still), 'tab B\'s drawing is still its own');
+
+  // Both back at the chooser, A first; B colours page 2's picture 4, then A opens it
+  // and shows B's colouring.
+  for (const tab of [a, b]) {
+    await tab.page.reload();
+    await tab.play(['1-title', '2-chooser1']);
+  }
+  await b.play(['3-chooser2', '4-picture']);
+  await b.click(537, 114);
+  await b.click(250, 60);
+  await waitForCanvas(b.page, 'tab B colours the picture', (px) => rgbKey(px, sky) !== rgbKey(fresh.rgb, sky));
+  await waitForNames(b.page, 'tab B keeps its colouring', (names) => names.includes(KEPT_NAME));
+  const shownInB = (await readCanvas(b.page)).pixels;
+  // The same canvas in both, but where each tab's pointer stands.
+  const sameAsB = (px) => {
+    for (let y = 29; y <= 300; ++y) {
+      for (let x = 16; x <= 499; ++x) {
+        if ((Math.abs(x - 250) < 24 && Math.abs(y - 60) < 24) || (Math.abs(x - 344) < 24 && Math.abs(y - 85) < 24)) continue;
+        if (rgbKey(px, y * W + x) !== rgbKey(shownInB, y * W + x)) return false;
+      }
+    }
+    return true;
+  };
+  check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
+  await a.play(['3-chooser2']);
+  await a.click(344, 85);
+  await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
+  check(errors.length === 0, `no errors in the two tabs${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// Work the page cannot keep (its quota is full) is said on the page, until keeping
+// works again.
+async function noticeFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const { click, expectScreen, play } = mouseDriver(page);
+  const cdp = await context.newCDPSession(page);
+  const origin = new URL(url).origin;
+  await page.goto(url);
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1024 });
+  const notice = () => page.evaluate(() => {
+    const n = document.getElementById('keep-notice');
+    return n && !n.hidden ? n.textContent : '';
+  });
+  const waitForNotice = async (what, done) => {
+    const end = Date.now() + 10000;
+    let text = '';
+    while (!done(text = await notice()) && Date.now() < end) await page.waitForTimeout(250);
+    return check(done(text), `${what} (${JSON.stringify(text)})`);
+  };
+  await play(KEPT_COLOURED.slice(0, -2));
+  check((await notice()) === '', 'no notice while nothing failed');
+  await click(537, 114);
+  await click(250, 60);
+  await waitForNotice('a full quota is said on the page', (text) => /not being kept/.test(text));
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await click(545, 150);
+  await click(250, 60);
+  await waitForNotice('the notice goes once keeping works again', (text) => text === '');
+  check((await keptInPage(page, KEPT_NAME)) !== null, 'the picture is kept once there is room');
+  check(errors.length === 0, `no errors on the notice page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -726,6 +861,8 @@ async function main() {
     try {
       await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
+      await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }
