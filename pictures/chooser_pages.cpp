@@ -12,6 +12,7 @@ constexpr ChooserPage kPages[] = {
     PicturesPage("Page 1", "set1", 14, kArrowDrawAfter),
     PicturesPage("Page 2", "set2", 15),
     KeptDrawingsPage("Page 3"),
+    OwnPicturesPage("Mine 1"),
 };
 
 constexpr bool CellsFit() {
@@ -32,6 +33,12 @@ const PictureFile* FileOf(std::string_view folder, int number) {
 }  // namespace
 
 std::span<const ChooserPage> ChooserPages() { return kPages; }
+
+int GivenPageCount() {
+  int count = 0;
+  for (const ChooserPage& page : kPages) count += page.shows != PageShows::kOwnPictures;
+  return count;
+}
 
 int NextPage(int page) { return (page + 1) % static_cast<int>(std::size(kPages)); }
 

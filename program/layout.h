@@ -51,6 +51,8 @@ inline constexpr Frame kCanvasFrame{4, 38, 2, 60};
 inline constexpr CellBlock kCanvasCells{4, 38, 2, 63};    // blanked by a canvas clear
 inline constexpr CellBlock kArrowDrawCells{4, 37, 2, 63};  // blanked for Arrow Draw
 inline constexpr HitRegion kCanvas{16, 499, 29, 300};
+// What a print shows: the canvas inside the lines of its frame.
+inline constexpr HitRegion kPrintedCanvas{15, 497, 29, 297};
 
 // The pixels of a block of text cells.
 constexpr HitRegion CellPixels(const CellBlock& b) {
@@ -58,6 +60,9 @@ constexpr HitRegion CellPixels(const CellBlock& b) {
 }
 // Everything a picture, a drawing or a fill can change: the canvas cells.
 inline constexpr HitRegion kCanvasPixels = CellPixels(kCanvasCells);
+// The canvas inside its double-lined frame's inner lines: where a picture made of
+// one's own image is drawn.
+inline constexpr HitRegion kOwnPictureArea{15, 497, 29, 297};
 
 // ---- The frames around the canvas ------------------------------------------------
 inline constexpr Frame kSwatchFrame{6, 38, 64, 14};

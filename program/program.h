@@ -26,6 +26,8 @@ constexpr int HistoryKey(int page, int picture) { return (page + 1) * 100 + pict
 // from kUnkeptDrawings on.
 inline constexpr int kFirstDrawingKey = 1000;
 inline constexpr int kUnkeptDrawings = 1000000;
+// Pictures of one's own: from kFirstOwnPictureKey on, by their number.
+inline constexpr int kFirstOwnPictureKey = 500000;
 
 // The 42 fill swatches in row order.
 using SwatchTable = std::array<TilePattern, layout::kSwatchRows * layout::kSwatchColumns>;
@@ -45,6 +47,8 @@ struct Program {
   // The chooser page shown, or the one the picture in the canvas came from: an index
   // into the table of pages (pictures/chooser_pages.h).
   int shown_page = 0;
+  int own_page = 0;  // on a page of one's own pictures: which of them (0 the first)
+  int own_picture = 0;  // the own picture in the canvas (its number), 0 for none
   int picture_number = 0;      // picture in the canvas, 1..15
   bool in_arrow_draw = false;  // the canvas holds an Arrow Draw drawing
   int cursor_kind = 2;         // 1 paint can, 2 hand
@@ -84,6 +88,9 @@ struct Program {
     // Quit ends the program only while Shift is held (a parent's hand, not a child's
     // click); the exit question says so.
     bool quit_lock = false;
+    // Ctrl+P while colouring or in a drawing prints the picture, Ctrl+Shift+P its
+    // empty outline; on where the platform has somewhere to print to.
+    bool print = false;
   } features;
   // Undo histories, kept while the program runs and all together within
   // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.

@@ -30,9 +30,9 @@ int OpenableCells(Program& program, const ChooserPage& page);
 int OpenableCells(Program& program);  // of the shown page
 
 struct CellOpens {
-  enum class What { kPicture, kArrowDraw, kKeptDrawing } what;
-  int number = 0;  // the picture's number in the page's folder, or the kept drawing's
-                   // place (0 the newest)
+  enum class What { kPicture, kArrowDraw, kKeptDrawing, kOwnPicture } what;
+  int number = 0;  // the picture's number in the page's folder, the kept drawing's
+                   // place (0 the newest), or the own picture's number
 };
 // What a cell (1..15) of a page opens; nothing when it opens nothing.
 std::optional<CellOpens> WhatCellOpens(Program& program, const ChooserPage& page, int cell);

@@ -281,7 +281,7 @@ TEST_F(KeptWork, PastTheLastNumberNoDrawingIsKeptAndTheParentIsTold) {
 
 TEST(DrawingNumbers, OnlyNumbersUpToTheLastAreDrawings) {
   const std::pair<const char*, int> cases[] = {
-      {"drawing-0001.png", 1},       {"drawing-9999.png", kLastDrawingNumber}, {"drawing-10000.png", 0},
+      {"drawing-0001.png", 1},       {"drawing-9999.png", kLastNumber}, {"drawing-10000.png", 0},
       {"drawing-2147483647.png", 0}, {"drawing-99999999999.png", 0},           {"drawing--5.png", 0},
       {"drawing-.png", 0},           {"drawing-0003.png.bad-1", 0},
   };

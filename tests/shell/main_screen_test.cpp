@@ -66,7 +66,7 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
   // Round every page of the table and back to the first.
-  const int pages = static_cast<int>(ChooserPages().size());
+  const int pages = GivenPageCount();
   for (int turn = 1; turn <= pages; ++turn) {
     session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
   }

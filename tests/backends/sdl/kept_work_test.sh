@@ -36,19 +36,12 @@ cmp -s "$DESKTOP_TMP/picture.png" "$DESKTOP_TMP/reopened.png" && fail "the refer
 
 DATA="$DESKTOP_TMP/kept"
 start_xvfb
-# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
-move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
-click_at() { move_to "$1" "$2"; xdotool click 1; }
 
 # Starts the program keeping in DATA and opens picture 4 of page 1, which must show
 # the screen $1 ($2 names it); the pointer stands away from what is compared until then.
 open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  move_to 300 145
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
-  xdotool key space
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
+  to_main_screen "$DESKTOP_TMP/prompt.png" "$DESKTOP_TMP/main.png"
   click_at 344 85
   wait_for_screen "$PICTURES" "$1" 344 85 "$2"
 }
