@@ -283,8 +283,10 @@ namespace chromalo {
 
 namespace {
 
-// How old the names may be when the chooser asks for them, in milliseconds.
+// How old the page's copy may be, in milliseconds, when the chooser asks for the
+// names (at every pass) and when a picture is loaded (page 3 loads fifteen at once).
 constexpr double kNamesFreshMs = 500;
+constexpr double kLoadFreshMs = 100;
 
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
   std::uint32_t a = 1, b = 0;
@@ -338,7 +340,7 @@ std::string PageZlib::Decompress(std::span<const std::uint8_t> z, std::size_t li
 }
 
 std::optional<std::vector<std::uint8_t>> WebStore::Load(const std::string& name) {
-  if (chromalo_js_store_stale(0)) chromalo_js_store_reread();
+  if (chromalo_js_store_stale(kLoadFreshMs)) chromalo_js_store_reread();
   const int size = chromalo_js_store_size(name.c_str());
   if (size < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
