@@ -41,7 +41,7 @@ EM_ASYNC_JS(void, chromalo_js_store_open, (), {
     try {
       const tx = store.db.transaction('work', 'readwrite');
       change(tx.objectStore('work'));
-      tx.oncomplete = function() { store.notice(''); };
+      tx.oncomplete = function() { store.notice(null); };
       tx.onerror = function() { failed(tx.error); };
       tx.onabort = function() { failed(tx.error); };
       if (tx.commit) tx.commit();  // no more requests: written as soon as possible
@@ -129,7 +129,7 @@ EM_ASYNC_JS(int, chromalo_js_store_save_new, (const char* name, const std::uint8
     return 2;
   }
   store.kept.set(key, value);
-  store.notice('');
+  store.notice(null);
   return 0;
 });
 
@@ -232,7 +232,7 @@ EM_ASYNC_JS(int, chromalo_js_deflate, (const std::uint8_t* bytes, int size), {
 EM_ASYNC_JS(int, chromalo_js_inflate, (const std::uint8_t* z, int size, int limit), {
   const codec = Module.chromaloCodec || (Module.chromaloCodec = {});
   codec.out = null;
-  codec.error = '';
+  codec.error = null;
   try {
     const input = new Blob([HEAPU8.slice(z, z + size)]).stream();
     const reader = input.pipeThrough(new DecompressionStream('deflate')).getReader();
