@@ -579,14 +579,14 @@ class RegionFill {
 
     // Marks the span [l, r) of row y as taken in; false when a pixel there shows its
     // colour.
-    int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;  // what the spans cover
+    int top = kScreenHeight, bottom = -1;  // the rows the spans lie in
+    std::int64_t taken = 0;
     const auto take = [&](int y, int l, int r) __attribute__((always_inline)) {
-      spans.Push({y * kScreenWidth + l, r - l});
+      // Past kListedSpans spans the rectangle pass finishes the fill: the list stops.
+      if (++taken <= kListedSpans) spans.Push({y * kScreenWidth + l, r - l});
       taken_pixels += r - l;
       top = std::min(top, y);
       bottom = std::max(bottom, y);
-      left = std::min(left, l);
-      right = std::max(right, r);
       return MarkAndCheck(page + y * kScreenWidth, l, r, colours_.Check(y));
     };
     // Queues the search of row y + dir under columns from..to of row y.
@@ -595,6 +595,17 @@ class RegionFill {
         segments.Push({static_cast<std::int16_t>(y), static_cast<std::int16_t>(from),
                        static_cast<std::int16_t>(to), static_cast<std::int16_t>(dir)});
       }
+    };
+
+    // The row a span came from, searched back where the span reaches past the
+    // segment: often that stretch is taken in already (pixels only ever close as the
+    // fill goes on), so a short one is looked at first and not queued then.
+    const auto push_back = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
+      if (to - from < Stops::kSingles && y + dir >= v.y1 && y + dir <= v.y2 &&
+          stops.FirstOpenFrom(page + (y + dir) * kScreenWidth, from, to + 1) > to) {
+        return;
+      }
+      push(y, from, to, dir);
     };
 
     std::uint8_t* line = page + sy * kScreenWidth;
@@ -616,7 +627,7 @@ class RegionFill {
         // Where the span reaches past the segment on the left, the row it came from is
         // searched back over that stretch; the column next to the segment there is a
         // stop or taken in already (spans are taken whole), and so on the right.
-        if (x <= seg.x1 - 2) push(y, x, seg.x1 - 2, -seg.dir);
+        if (x <= seg.x1 - 2) push_back(y, x, seg.x1 - 2, -seg.dir);
       } else {
         x = stops.FirstOpenFrom(line, x + 1, seg.x2 + 1);
       }
@@ -627,16 +638,18 @@ class RegionFill {
           break;
         }
         push(y, x, end - 1, seg.dir);
-        if (end > seg.x2 + 2) push(y, seg.x2 + 2, end - 1, -seg.dir);
+        if (end > seg.x2 + 2) push_back(y, seg.x2 + 2, end - 1, -seg.dir);
         x = stops.FirstOpenFrom(line, end + 1, seg.x2 + 1);
       }
     }
-    work_.requests += static_cast<std::int64_t>(spans.size());
+    work_.requests += taken;
     work_.pixels += 3 * taken_pixels + searched_pixels;
     // Many short spans are painted (or their marks cleared) faster by a pass over
-    // the rectangle they lie in, word by word.
-    if (spans.size() * 128 > static_cast<std::size_t>(bottom - top + 1) * (right - left)) {
-      for (int y = top; y <= bottom; ++y) Finish(page + y * kScreenWidth, left, right, clean ? colours_.Paint(y) : nullptr);
+    // the rows they lie in, word by word.
+    if (taken * kSpanCost > static_cast<std::int64_t>(bottom - top + 1) * (v.x2 - v.x1 + 1)) {
+      for (int y = top; y <= bottom; ++y) {
+        Finish(page + y * kScreenWidth, v.x1, v.x2 + 1, clean ? colours_.Paint(y) : nullptr);
+      }
       return clean;
     }
     for (const Span& span : spans) {
@@ -661,6 +674,11 @@ class RegionFill {
   static constexpr std::uint64_t kHigh = 0x8080808080808080u;
   static constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
   static_assert(std::endian::native == std::endian::little);
+
+  // A listed span costs about as much to finish as this many pixels of a pass over
+  // rows; so past kListedSpans spans, the pass is the cheaper for any rows.
+  static constexpr std::int64_t kSpanCost = 128;
+  static constexpr std::int64_t kListedSpans = kScreenWidth * kScreenHeight / kSpanCost;
 
   // Columns x1..x2 of row y are taken in; row y + dir is to be searched under them.
   struct Segment {
@@ -726,9 +744,14 @@ class RegionFill {
     }
     // The first x in [from, to) whose pixel stops a span, or `to`. The pixels up to
     // `to` - 1 lie in one row, so the words read never pass the page's end.
+    // Each looks at a few pixels one by one, as spans of a few pixels are common in
+    // mazes, and then at words of eight.
+    static constexpr int kSingles = 4;
     int FirstFrom(const std::uint8_t* line, int from, int to) const {
-      if (from < to && !Open(line[from], border)) return from;  // spans of a pixel or two are common
       int x = from;
+      for (const int singles = std::min(to, from + kSingles); x < singles; ++x) {
+        if (!Open(line[x], border)) return x;
+      }
       for (; x + 8 <= to; x += 8) {
         const std::uint64_t stops = Of(Load(line + x));
         if (stops) return x + std::countr_zero(stops) / 8;
@@ -738,8 +761,10 @@ class RegionFill {
     }
     // The first x in [from, to) whose pixel is open, or `to`.
     int FirstOpenFrom(const std::uint8_t* line, int from, int to) const {
-      if (from >= to || Open(line[from], border)) return from;
       int x = from;
+      for (const int singles = std::min(to, from + kSingles); x < singles; ++x) {
+        if (Open(line[x], border)) return x;
+      }
       for (; x + 8 <= to; x += 8) {
         const std::uint64_t open = ~Of(Load(line + x)) & kHigh;
         if (open) return x + std::countr_zero(open) / 8;
@@ -750,8 +775,10 @@ class RegionFill {
     // The last x before `before` and not left of `left` whose pixel stops a span,
     // or left - 1.
     int LastBefore(const std::uint8_t* line, int before, int left) const {
-      if (before <= left || !Open(line[before - 1], border)) return before - 1;
       int x = before;
+      for (const int singles = std::max(left, before - kSingles); x > singles; --x) {
+        if (!Open(line[x - 1], border)) return x - 1;
+      }
       for (; x - 8 >= left; x -= 8) {
         const std::uint64_t stops = Of(Load(line + x - 8));
         if (stops) return x - 8 + (63 - std::countl_zero(stops)) / 8;
