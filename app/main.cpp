@@ -3,20 +3,28 @@
 // status.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/options.h"
 #include "shell/closing.h"
 #include "program/program.h"
 #include "shell/how_to_play.h"
+#include "shell/own_pictures.h"
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/file_writer.h"
+#include "backends/image_decoder.h"
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/script.h"
 #include "backends/headless/wav_writer.h"
@@ -30,125 +38,12 @@
 
 namespace {
 
-using chromalo::TimeOfDay;
+using chromalo::kUsage;
+using chromalo::Options;
 
 constexpr int kUsageStatus = 2;
 // A headless run that went through but could not write a file it was asked for.
 constexpr int kOutputFailedStatus = 3;
-
-constexpr std::string_view kUsage =
-    "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
-    "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE]"
-    " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help]\n"
-    "\n"
-    "  --fullscreen        fill the screen instead of opening a window\n"
-    "  --no-mouse          run as if no mouse were installed\n"
-    "  --no-save           keep no pictures: read and write no saved work\n"
-    "  --data-dir DIR      keep the pictures in DIR (the window's default is\n"
-    "                      $XDG_DATA_HOME/chromalo, else ~/.local/share/chromalo; the\n"
-    "                      headless mode keeps nothing without it)\n"
-    "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
-    "  --no-help           F1 shows no help screen\n"
-    "  --headless          run without a window, driven by a script on a virtual clock\n"
-    "  --script FILE       the script of a headless run\n"
-    "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
-    "  --wav FILE          write the tone output of a headless run as a WAV file\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n";
-
-struct Options {
-  bool headless = false;
-  bool fullscreen = false;
-  bool no_mouse = false;
-  bool help = false;
-  bool version = false;
-  bool no_save = false;
-  bool no_undo = false;
-  bool no_help = false;
-  std::optional<std::string> data_dir;
-  std::optional<std::string> script;
-  std::optional<std::string> wav;
-  std::optional<TimeOfDay> start;
-};
-
-// "HH:MM:SS.hh" or "HH:MM:SS" within one day.
-std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text) {
-  auto field = [&text](std::size_t at, int max) -> std::optional<int> {
-    if (at + 2 > text.size()) return std::nullopt;
-    const char a = text[at], b = text[at + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
-    const int v = (a - '0') * 10 + (b - '0');
-    return v <= max ? std::optional<int>(v) : std::nullopt;
-  };
-  if (text.size() != 8 && text.size() != 11) return std::nullopt;
-  if (text[2] != ':' || text[5] != ':' || (text.size() == 11 && text[8] != '.')) {
-    return std::nullopt;
-  }
-  const auto h = field(0, 23), m = field(3, 59), s = field(6, 59);
-  const auto hh = text.size() == 11 ? field(9, 99) : std::optional<int>(0);
-  if (!h || !m || !s || !hh) return std::nullopt;
-  return TimeOfDay{*h, *m, *s, *hh};
-}
-
-// Fills `options`; returns an error message, empty when the command line is fine.
-std::string ParseCommandLine(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::optional<std::string_view> inline_value;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    auto value = [&]() -> std::optional<std::string> {
-      if (inline_value) return std::string(*inline_value);
-      if (i + 1 < argc) return std::string(argv[++i]);
-      return std::nullopt;
-    };
-    auto flag = [&](bool& target) {
-      target = true;
-      return inline_value ? std::string(arg) + " takes no value" : std::string();
-    };
-    if (arg == "--headless") {
-      if (auto e = flag(options.headless); !e.empty()) return e;
-    } else if (arg == "--fullscreen") {
-      if (auto e = flag(options.fullscreen); !e.empty()) return e;
-    } else if (arg == "--no-mouse") {
-      if (auto e = flag(options.no_mouse); !e.empty()) return e;
-    } else if (arg == "--no-save") {
-      if (auto e = flag(options.no_save); !e.empty()) return e;
-    } else if (arg == "--no-undo") {
-      if (auto e = flag(options.no_undo); !e.empty()) return e;
-    } else if (arg == "--no-help") {
-      if (auto e = flag(options.no_help); !e.empty()) return e;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--script" || arg == "--wav" || arg == "--start-time" || arg == "--data-dir") {
-      const auto v = value();
-      if (!v || v->empty()) return std::string(arg) + " needs a value";
-      if (arg == "--script") {
-        options.script = *v;
-      } else if (arg == "--wav") {
-        options.wav = *v;
-      } else if (arg == "--data-dir") {
-        options.data_dir = *v;
-      } else {
-        options.start = ParseTimeOfDay(*v);
-        if (!options.start) return "--start-time needs HH:MM:SS.hh, not " + chromalo::Quoted(*v);
-      }
-    } else {
-      return "unknown option " + chromalo::Quoted(argv[i]);
-    }
-  }
-  if (options.help || options.version) return {};
-  if (options.headless && !options.script) return "--headless needs --script FILE";
-  if (options.no_save && options.data_dir) return "--no-save and --data-dir exclude each other";
-  if (!options.headless && (options.script || options.wav || options.start)) {
-    return "--script, --start-time and --wav need --headless";
-  }
-  return {};
-}
 
 // Runs the program on `platform` and returns its exit status; `ended` runs once the
 // program has ended, however it ended, while its screen still exists.
@@ -156,6 +51,9 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   const auto program = std::make_unique<chromalo::Program>(platform);
   program->features.undo = !options.no_undo;
   program->features.help = !options.no_help;
+  program->features.added_pages = !options.no_page_4;
+  program->features.quit_lock = options.quit_lock;
+  program->features.print = options.headless ? options.print.has_value() : !options.no_print;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
@@ -171,6 +69,89 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   }
   if (ended) ended();
   return status;
+}
+
+// Image files larger than this are not read.
+constexpr std::uintmax_t kLargestImageFile = 256u << 20;
+
+// Reads an image file and makes it a picture of one's own in the store; says what
+// became of it in one line.
+bool AddPicture(chromalo::WorkStore& store, const std::string& path, const Options& options, std::ostream& out) {
+  const std::string shown = chromalo::QuotedPath(path);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::string error;
+  chromalo::AddedPicture added;
+  if (ec) {
+    error = ec.message();
+  } else if (size > kLargestImageFile) {
+    error = "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    chromalo::DecodedImage decoded = chromalo::DecodeImage(bytes);
+    if (!in && !in.eof()) {
+      error = "it cannot be read";
+    } else if (!decoded.error.empty()) {
+      error = decoded.error;
+    } else {
+      added = chromalo::AddOwnPicture(store, decoded.image, options.detail.value_or(chromalo::kDetailDefault));
+      error = added.error;
+    }
+  }
+  if (!error.empty()) {
+    out << "chromalo: " << shown << " was not kept: " << error << "\n";
+    return false;
+  }
+  out << "chromalo: " << shown << " is your picture " << added.number << ", with " << added.regions
+      << " parts to colour\n";
+  return true;
+}
+
+// The image files put into the data folder's own-pictures folder become pictures
+// of one's own at start; each is then renamed NAME.added (or NAME.not-added), so that
+// it is taken once and never lost.
+void AddFolderPictures(chromalo::WorkStore& store, const std::string& data_folder, const Options& options) {
+  const std::filesystem::path folder = std::filesystem::path(data_folder) / "own-pictures";
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file(ec) && ext != ".added" && ext != ".not-added") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    const bool kept = AddPicture(store, file.string(), options, std::cerr);
+    std::filesystem::rename(file, file.string() + (kept ? ".added" : ".not-added"), ec);
+  }
+}
+
+// --add-picture and --remove-picture without --headless: done in the data folder,
+// then the program ends.
+int ManagePictures(const Options& options, const std::optional<std::string>& folder) {
+  if (!folder) {
+    std::cerr << "chromalo: pictures of your own need a data folder (not --no-save)\n";
+    return 1;
+  }
+  chromalo::WorkFolder store(*folder);
+  bool all = true;
+  for (const std::string& path : options.add_pictures) all = AddPicture(store, path, options, std::cout) && all;
+  if (options.remove_picture) {
+    const int number = *options.remove_picture;
+    const std::vector<int> numbers = chromalo::OwnPictures(store);
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+      std::cerr << "chromalo: there is no picture " << number << " of your own\n";
+      all = false;
+    } else {
+      store.Remove(chromalo::OwnColouringName(number));
+      if (store.Remove(chromalo::OwnOutlineName(number))) {
+        std::cout << "chromalo: your picture " << number << " is removed\n";
+      } else {
+        all = false;
+      }
+    }
+  }
+  return all ? 0 : 1;
 }
 
 int RunHeadless(const Options& options) {
@@ -196,13 +177,22 @@ int RunHeadless(const Options& options) {
   chromalo::HeadlessPlatform::Options platform_options;
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
+  platform_options.no_sound = options.no_sound;
+  platform_options.print_file = options.print;
   platform_options.work_folder = options.data_dir;
   chromalo::HeadlessPlatform platform(platform_options);
+  if (!options.add_pictures.empty()) {
+    if (!platform.Work()) {
+      std::cerr << "chromalo: --add-picture with --headless needs --data-dir DIR\n";
+      return kUsageStatus;
+    }
+    for (const std::string& path : options.add_pictures) AddPicture(*platform.Work(), path, options, std::cerr);
+  }
   chromalo::ScriptRunner runner(platform, std::move(script), path, std::cerr);
 
   // However the program ended, the screenshots left in the script show its last screen.
   int status = RunOn(platform, options, [&runner] { runner.ProgramEnded(); });
-  bool outputs_written = runner.write_failures() == 0;
+  bool outputs_written = runner.write_failures() == 0 && platform.print_failures() == 0;
   if (wav) {
     error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
     if (error.empty()) error = wav->PublishReplacing();
@@ -219,7 +209,7 @@ int RunHeadless(const Options& options) {
 
 // Where the window keeps the child's work: --data-dir, else the user's data folder;
 // nowhere with --no-save, or when there is no home folder (said once).
-[[maybe_unused]] std::optional<std::string> WorkFolderOf(const Options& options) {
+std::optional<std::string> WorkFolderOf(const Options& options) {
   if (options.no_save) return std::nullopt;
   if (options.data_dir) return options.data_dir;
   std::optional<std::string> folder = chromalo::DefaultWorkFolder();
@@ -228,13 +218,21 @@ int RunHeadless(const Options& options) {
 }
 
 int RunDesktop(const Options& options) {
+  if (!options.add_pictures.empty() || options.remove_picture) return ManagePictures(options, WorkFolderOf(options));
 #ifdef CHROMALO_WITH_SDL
   std::unique_ptr<chromalo::Platform> platform;
   try {
     chromalo::DesktopOptions desktop;
     desktop.fullscreen = options.fullscreen;
     desktop.no_mouse = options.no_mouse;
+    desktop.sound = !options.no_sound;
+    desktop.quit_lock = options.quit_lock;
     desktop.work_folder = WorkFolderOf(options);
+    if (desktop.work_folder) {
+      chromalo::WorkFolder store(*desktop.work_folder);
+      AddFolderPictures(store, *desktop.work_folder, options);
+    }
+    if (!desktop.work_folder && !options.no_save) desktop.work_notice = chromalo::kWorkNotKeptNotice;
     platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {
     std::cerr << "chromalo: no display could be opened (" << error.what()
@@ -250,14 +248,33 @@ int RunDesktop(const Options& options) {
 #endif
 }
 
+// Fills in the options from the settings file: the one --settings names, else (for
+// the window only, so that headless runs repeat) the user's own. Each problem is said
+// once on standard error; the program starts whatever the file holds.
+void ReadSettings(Options& options) {
+  std::optional<std::string> path = options.settings;
+  if (!path && !options.headless) {
+    path = chromalo::DefaultSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  }
+  if (!path) return;
+  const char* home = std::getenv("HOME");
+  std::vector<std::string> messages;
+  const chromalo::Settings settings = chromalo::ReadSettingsFile(
+      *path, options.settings.has_value(), home ? std::optional<std::string>(home) : std::nullopt, messages);
+  for (const std::string& message : messages) std::cerr << "chromalo: " << message << "\n";
+  chromalo::ApplySettings(settings, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (const std::string error = ParseCommandLine(argc, argv, options); !error.empty()) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const std::string error = chromalo::ParseCommandLine(args, options); !error.empty()) {
     std::cerr << "chromalo: " << error << "\n" << kUsage;
     return kUsageStatus;
   }
+  if (!options.help && !options.version) ReadSettings(options);
   if (options.help) {
     std::cout << kUsage << "\nHow to play:\n" << chromalo::HowToPlayText()
               << "\nScreenshots go to XDG_PICTURES_DIR, else ~/Pictures (made when missing).\n";

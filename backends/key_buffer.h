@@ -12,8 +12,9 @@
 
 namespace chromalo {
 
-// The command a key text stands for, or kNone.
-inline CommandKey CommandOf(std::string_view key) {
+// The command a key text stands for (typed with Shift held or not), or kNone.
+inline CommandKey CommandOf(std::string_view key, bool shift = false) {
+  if (key == "\x10") return shift ? CommandKey::kPrintOutline : CommandKey::kPrint;  // Ctrl+P
   if (key == "\b" || key == "\x1a") return CommandKey::kUndo;  // Backspace, Ctrl+Z
   if (key == "\x19") return CommandKey::kRedo;                  // Ctrl+Y
   if (key == ExtendedKey(kScanF1)) return CommandKey::kHelp;
@@ -26,8 +27,8 @@ class KeyBuffer {
 
   // False (and the key dropped) when the buffer is full. A command key of the set
   // being taken goes to the commands instead.
-  bool Push(std::string key) {
-    if (const CommandKey command = CommandOf(key); commands_taken_ & CommandBit(command)) {
+  bool Push(std::string key, bool shift = false) {
+    if (const CommandKey command = CommandOf(key, shift); commands_taken_ & CommandBit(command)) {
       if (commands_.size() >= kCapacity) return false;
       commands_.push_back(command);
       return true;
@@ -44,6 +45,16 @@ class KeyBuffer {
     return key;
   }
   void Clear() { keys_.clear(); }
+  // Sets the waiting keys aside (the buffer then holds none) or, with false, drops
+  // the keys that came since and puts those set aside back.
+  void SetAside(bool aside) {
+    if (aside) {
+      aside_ = std::move(keys_);
+    } else {
+      keys_ = std::move(aside_);
+    }
+    (aside ? keys_ : aside_).clear();
+  }
   // Which command keys go past the buffer; none (0) drops the commands not yet read.
   void TakeCommands(unsigned commands) {
     commands_taken_ = commands & ~CommandBit(CommandKey::kNone);
@@ -59,6 +70,7 @@ class KeyBuffer {
 
  private:
   std::deque<std::string> keys_;
+  std::deque<std::string> aside_;
   std::deque<CommandKey> commands_;
   unsigned commands_taken_ = 0;
 };

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/layout.h"
 #include "surface/font.h"
 #include "program/text_grid.h"
@@ -55,7 +55,7 @@ void BM_Set1Picture(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     ClearCanvas(s);
-    DrawSet1Picture(s, n);
+    DrawPicture(s, "set1", n);
     benchmark::DoNotOptimize(s.page(0).data());
   }
 }
@@ -66,7 +66,7 @@ void BM_Set2Picture(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     ClearCanvas(s);
-    DrawSet2Picture(s, n);
+    DrawPicture(s, "set2", n);
     benchmark::DoNotOptimize(s.page(0).data());
   }
 }

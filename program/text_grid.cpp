@@ -57,13 +57,4 @@ void ClearCanvas(DrawSurface& surface) {
   TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
 }
 
-void DrawGridRow(DrawSurface& surface, int top, int bottom) {
-  for (int left : layout::kGridColumns) TextFrame(surface, top, bottom, left, layout::kGridFrameWidth, 4, kSingleLine);
-}
-
-void DrawChooserGrid(DrawSurface& surface) {
-  TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
-  for (const layout::GridRow& row : layout::kGridRows) DrawGridRow(surface, row.top, row.bottom);
-}
-
 }  // namespace chromalo

@@ -139,10 +139,8 @@ class DrawSurface {
   int text_row() const { return text_row_; }
   int text_column() const { return text_column_; }
 
-  // The 80 x 25 text screen and its current write colours.
+  // The 80 x 25 text screen.
   const TextScreen& text_screen() const { return text_screen_; }
-  int text_foreground() const { return text_foreground_; }
-  int text_background() const { return text_background_; }
 
   // Bumped by every change of what the display shows; presenters compare it.
   std::uint64_t generation() const { return generation_; }

@@ -150,10 +150,4 @@ void SelectSwatch(Program& program) {
   program.swatch_panel_drawn = {row, column, s.generation(), s.pen, s.drawing_colour, s.commands, s.viewport()};
 }
 
-void CanvasFill(MouseDriver& mouse, DrawSurface& surface, const TilePattern& tile, int x, int y) {
-  mouse.MouseHide();
-  FillPattern(surface, PointArg::At(x, y), tile, 7);
-  mouse.MouseShow();
-}
-
 }  // namespace chromalo

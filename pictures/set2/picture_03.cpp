@@ -1,5 +1,5 @@
 // Picture 3 of set 2, the rabbit in the leaves, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 
@@ -112,37 +112,38 @@ Circle(At(448, 273), 415, 7, Arc(2.8396342f, 3.198299f, 1)),
     Line(At(452, 71), At(451, 130), 7),
     Line(At(452, 112), At(438, 98), 7),
     Line(At(438, 98), At(452, 90), 7),
-    // a chain of small berries
-    Circle(At(366, 128), 5, 7, Arc(0.01f, 6.27f)),
-    Circle(At(364, 122), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(362, 115), 5, 7, Arc(5.51f, 4.189f)),
-    Circle(At(359, 108), 5, 7, Arc(5.508f, 4.408f)),
-    Circle(At(357, 102), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(355, 95), 5, 7, Arc(5.51f, 4.189f)),
-    Circle(At(353, 89), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(351, 82), 5, 7, Arc(5.51f, 4.189f)),
-    Circle(At(348, 76), 5, 7, Arc(5.783f, 4.387f)),
-    Circle(At(346, 69), 5, 7, Arc(5.51f, 4.189f)),
-    Line(At(345, 65), At(342, 55), 7),
-    Line(At(342, 55), At(348, 49), 7),
-    // a chain of small berries
-    Circle(At(412, 126), 5, 7, Arc(0.01f, 6.27f)),
-    Circle(At(411, 119), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(409, 113), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(408, 106), 5, 7, Arc(5.507f, 4.189f)),
-    Circle(At(406, 100), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(404, 93), 5, 7, Arc(5.51f, 4.189f)),
-    Circle(At(403, 86), 5, 7, Arc(5.507f, 4.189f)),
-    Circle(At(401, 80), 5, 7, Arc(5.759f, 4.189f)),
-    Circle(At(399, 73), 5, 7, Arc(5.51f, 4.189f)),
-    Line(At(398, 69), At(395, 59), 7),
-    Line(At(395, 59), At(401, 53), 7),
+    // a sprig of five big berries hanging on their stalks from a curved twig with a
+    // leaf at each end, each berry with a shine
+    Circle(At(372, 72), 32, 7, Arc(0.5f, 2.64f, 0.6f)),
+    Circle(At(338, 62), 10, 7, ArcFrom(0, 0.4f)),
+    Circle(At(406, 62), 10, 7, ArcFrom(0, 0.4f)),
+    Circle(At(344, 90), 12, 7, ArcFrom(0)),
+    Circle(At(341, 88), 5, 7, Arc(1.7f, 3.0f)),
+    Circle(At(372, 100), 12, 7, ArcFrom(0)),
+    Circle(At(369, 98), 5, 7, Arc(1.7f, 3.0f)),
+    Circle(At(400, 88), 12, 7, ArcFrom(0)),
+    Circle(At(397, 86), 5, 7, Arc(1.7f, 3.0f)),
+    Circle(At(358, 125), 12, 7, ArcFrom(0)),
+    Circle(At(355, 123), 5, 7, Arc(1.7f, 3.0f)),
+    Circle(At(388, 130), 12, 7, ArcFrom(0)),
+    Circle(At(385, 128), 5, 7, Arc(1.7f, 3.0f)),
+    Line(At(352, 56), At(344, 81), 7),
+    Line(At(372, 52), At(372, 91), 7),
+    Line(At(391, 57), At(400, 79), 7),
+    Line(At(367, 108), At(358, 116), 7),
+    Line(At(377, 108), At(388, 121), 7),
+    // three birds flying over the leaves on the left
+    Circle(At(34, 105), 6, 7, Arc(0.3f, 2.8f)),
+    Circle(At(46, 105), 6, 7, Arc(0.3f, 2.8f)),
+    Circle(At(90, 96), 6, 7, Arc(0.3f, 2.8f)),
+    Circle(At(102, 96), 6, 7, Arc(0.3f, 2.8f)),
+    Circle(At(28, 130), 6, 7, Arc(0.3f, 2.8f)),
+    Circle(At(40, 130), 6, 7, Arc(0.3f, 2.8f)),
     // grass in the corners
     Line(At(17, 297), At(24, 262), 7),
     Line(At(24, 262), At(31, 297), 7),
     Line(At(481, 297), At(488, 262), 7),
     Line(At(488, 262), At(495, 297), 7),
-    Line(At(468, 297), At(474, 272), 7),
 };
 
 constexpr PictureOp kThumbnail[] = {

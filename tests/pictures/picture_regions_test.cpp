@@ -1,4 +1,4 @@
-// Region tests run over all 29 pictures alike: every named element is a region of its
+// Region tests run over all 44 pictures alike: every named element is a region of its
 // own, a redraw gives the same pixels, and no region is too small or too narrow for a
 // child to fill unless a given part of the picture forces it.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/fill.h"
 #include "tests/pictures/region_points.h"
@@ -34,21 +34,18 @@ std::string Name(const PictureId& id) {
 }
 
 std::span<const PictureOp> Operations(const PictureId& id) {
-  return id.set == 1 ? Set1Picture(id.number) : Set2Picture(id.number);
+  return PictureOps("set" + std::to_string(id.set), id.number);
 }
 
 void Draw(DrawSurface& s, const PictureId& id) {
-  if (id.set == 1) {
-    DrawSet1Picture(s, id.number);
-  } else {
-    DrawSet2Picture(s, id.number);
-  }
+  DrawPicture(s, "set" + std::to_string(id.set), id.number);
 }
 
 std::vector<PictureId> AllPictures() {
   std::vector<PictureId> all;
   for (int n = 1; n <= 14; ++n) all.push_back({1, n});
   for (int n = 1; n <= 15; ++n) all.push_back({2, n});
+  for (int n = 1; n <= 15; ++n) all.push_back({3, n});
   return all;
 }
 
@@ -56,7 +53,7 @@ class PictureRegionsTest : public ::testing::TestWithParam<PictureId> {};
 
 TEST_P(PictureRegionsTest, EveryElementIsItsOwnRegion) {
   const PictureId id = GetParam();
-  const auto tables = id.set == 1 ? Set1RegionPoints() : Set2RegionPoints();
+  const auto tables = id.set == 1 ? Set1RegionPoints() : id.set == 2 ? Set2RegionPoints() : Set3RegionPoints();
   ASSERT_EQ(tables[id.number - 1].number, id.number);
   EXPECT_EQ(RegionFaults(Operations(id), tables[id.number - 1].points), "");
 }

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/commands.h"
 #include "tests/support/pixels.h"
@@ -158,25 +158,6 @@ constexpr ElementPoint kPicture03[] = {
     {"flower 3 petal right", 472, 57},
     {"flower 3 middle", 452, 62},
     {"flower 3 stem leaf", 448, 100},
-    {"left berry 1", 346, 69},
-    {"left berry 2", 348, 75},
-    {"left berry 3", 351, 82},
-    {"left berry 4", 353, 88},
-    {"left berry 5", 355, 95},
-    {"left berry 6", 357, 101},
-    {"left berry 7", 359, 108},
-    {"left berry 8", 362, 115},
-    {"left berry 9", 364, 121},
-    {"left berry 10", 364, 127},
-    {"right berry 1", 399, 73},
-    {"right berry 2", 401, 79},
-    {"right berry 3", 403, 86},
-    {"right berry 4", 404, 93},
-    {"right berry 5", 406, 99},
-    {"right berry 6", 408, 106},
-    {"right berry 7", 409, 112},
-    {"right berry 8", 410, 119},
-    {"right berry 9", 409, 125},
     {"leaf 1", 48, 285},
     {"leaf 2", 95, 285},
     {"leaf 3", 148, 285},
@@ -188,6 +169,13 @@ constexpr ElementPoint kPicture03[] = {
     {"leaf 9", 445, 285},
     {"left grass", 24, 292},
     {"right grass", 488, 292},
+    {"top left berry", 344, 90},
+    {"middle berry", 372, 100},
+    {"top right berry", 400, 88},
+    {"bottom left berry", 358, 126},
+    {"bottom right berry", 388, 131},
+    {"left twig leaf", 338, 62},
+    {"right twig leaf", 406, 62},
 };
 
 // The cabin's log ends are narrow ellipses, one pixel wide inside; the window splits
@@ -308,29 +296,22 @@ constexpr ElementPoint kPicture06[] = {
     {"left eye", 244, 58},
     {"right eye", 258, 58},
     {"nose", 253, 70},
-    {"left cheek", 205, 76},
-    {"right cheek", 315, 76},
+    {"left cheek", 196, 80},
+    {"right cheek", 324, 80},
+    {"left eye rim", 240, 58},
+    {"right eye rim", 262, 58},
     {"left ear", 155, 96},
     {"right ear", 365, 96},
     {"left ear hole", 153, 104},
     {"right ear hole", 367, 104},
-    {"mouth", 254, 122},
-    {"upper tooth 1", 213, 105},
-    {"upper tooth 2", 224, 108},
-    {"upper tooth 3", 236, 110},
-    {"upper tooth 4", 248, 110},
-    {"upper tooth 5", 260, 110},
-    {"upper tooth 6", 272, 110},
-    {"upper tooth 7", 284, 110},
-    {"upper tooth 8", 296, 108},
-    {"upper tooth 9", 307, 105},
-    {"lower tooth 1", 223, 127},
-    {"lower tooth 2", 236, 131},
-    {"lower tooth 3", 252, 133},
-    {"lower tooth 4", 268, 133},
-    {"lower tooth 5", 283, 131},
-    {"lower tooth 6", 297, 127},
-    {"tongue", 273, 119},
+    {"mouth", 254, 132},
+    {"tooth 1", 215, 106},
+    {"tooth 2", 233, 106},
+    {"tooth 3", 251, 106},
+    {"tooth 4", 269, 106},
+    {"tooth 5", 287, 106},
+    {"tooth 6", 305, 106},
+    {"tongue", 260, 121},
     {"bow tie left", 238, 162},
     {"bow tie right", 282, 162},
     {"bow tie knot", 260, 162},
@@ -363,21 +344,31 @@ constexpr ElementPoint kPicture06[] = {
     {"right shoe", 271, 272},
     {"left toe cap", 208, 276},
     {"right toe cap", 312, 276},
-    {"floor board 1", 22, 288},
-    {"floor board 2", 54, 291},
-    {"floor board 3", 86, 292},
-    {"floor board 4", 123, 290},
-    {"floor board 5", 157, 290},
-    {"floor board 6", 190, 290},
-    {"floor board 7", 223, 290},
-    {"floor board 8", 255, 290},
-    {"floor board 9", 286, 290},
-    {"floor board 10", 319, 290},
-    {"floor board 11", 352, 290},
-    {"floor board 12", 385, 290},
-    {"floor board 13", 420, 291},
-    {"floor board 14", 452, 290},
-    {"floor board 15", 490, 289},
+    {"floor board 1", 26, 290},
+    {"floor board 2", 47, 290},
+    {"floor board 3", 66, 290},
+    {"floor board 4", 85, 290},
+    {"floor board 5", 103, 290},
+    {"floor board 6", 122, 290},
+    {"floor board 7", 141, 290},
+    {"floor board 8", 159, 290},
+    {"floor board 9", 178, 290},
+    {"floor board 10", 197, 290},
+    {"floor board 11", 215, 290},
+    {"floor board 12", 234, 290},
+    {"floor board 13", 253, 290},
+    {"floor board 14", 272, 290},
+    {"floor board 15", 290, 290},
+    {"floor board 16", 309, 290},
+    {"floor board 17", 328, 290},
+    {"floor board 18", 346, 290},
+    {"floor board 19", 365, 290},
+    {"floor board 20", 384, 290},
+    {"floor board 21", 402, 290},
+    {"floor board 22", 421, 290},
+    {"floor board 23", 440, 290},
+    {"floor board 24", 459, 290},
+    {"floor board 25", 482, 290},
 };
 
 constexpr ElementPoint kPicture07[] = {
@@ -609,6 +600,11 @@ constexpr ElementPoint kPicture13[] = {
     {"coach left wheel hub", 356, 249},
     {"coach right wheel", 418, 249},
     {"coach right wheel hub", 441, 249},
+    {"smoke puff", 147, 48},
+    {"between the rails, first", 30, 285},
+    {"between the rails, eighth", 275, 285},
+    {"between the rails, last", 480, 285},
+    {"below the track", 250, 294},
 };
 
 constexpr ElementPoint kPicture14[] = {
@@ -674,7 +670,7 @@ TEST(PictureSet2Regions, Picture2VentsAreColour7AfterAnotherDrawingColour) {
   RunDrawCommands(s, "c12");
   ASSERT_EQ(s.drawing_colour, 12);
   s.SetForegroundColour(12);
-  DrawSet2Picture(s, 2);
+  DrawPicture(s, "set2", 2);
   // Nine vent lines at y 220, 224, ..., 252 from x 100 to 300; only the string draws
   // their inner pixels.
   int wrong = 0;
@@ -697,12 +693,12 @@ TEST(PictureSet2Regions, Picture4PenPlacingPointsLeaveNoForegroundPixel) {
   DrawSurface s;
   ClearCanvas(s);
   s.SetForegroundColour(13);
-  DrawSet2Picture(s, 4);
+  DrawPicture(s, "set2", 4);
   int magenta = 0;
   for (std::uint8_t c : s.page(0)) magenta += c == 13;
   EXPECT_EQ(magenta, 0);
   int placing = 0;
-  for (const PictureOp& op : Set2Picture(4)) {
+  for (const PictureOp& op : PictureOps("set2", 4)) {
     if (op.kind != OpKind::kPoint || op.colour != kOmitted) continue;
     ++placing;
     EXPECT_EQ(s.GetPixel(op.at.x, op.at.y), 7)
@@ -718,7 +714,7 @@ TEST(PictureSet2Regions, Picture4PenPlacingPointsLeaveNoForegroundPixel) {
 // nothing.
 TEST(PictureSet2Regions, Picture15ArcsEndInsideTheCanvas) {
   DrawSurface s;
-  DrawSet2Picture(s, 15);
+  DrawPicture(s, "set2", 15);
   int lit = 0;
   std::string outside;
   for (int y = 0; y < kScreenHeight; ++y) {

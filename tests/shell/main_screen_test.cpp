@@ -2,8 +2,9 @@
 // buttons, the dialogs, colouring and quitting.
 #include <gtest/gtest.h>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
+#include "shell/chooser.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 
@@ -65,7 +66,11 @@ TEST(MainScreen, StartUpScreen) {
 TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
-  for (const char* name : {"page2", "page3", "page1"}) session.Click(kPageX, kBarChooserY).Wait(1).Snap(name);
+  // Round every page of the table and back to the first.
+  const int pages = GivenPageCount();
+  for (int turn = 1; turn <= pages; ++turn) {
+    session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
+  }
   EXPECT_FALSE(session.Run());
   EXPECT_TRUE(ShowsText(session.snap("page2"), 41, 57, "Page 2", 11));
   EXPECT_TRUE(ShowsText(session.snap("page3"), 41, 57, "Page 3", 11));
@@ -76,11 +81,46 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
 
   Session held;
   held.PassTitle().Mouse(kPageX, kBarChooserY, 1).Wait(1.3).Do([](Program& p, HeadlessPlatform&) {
-    EXPECT_GE(p.screen_mode, 1);
+    EXPECT_LT(p.shown_page, static_cast<int>(ChooserPages().size()));
   });
   held.Run();
   // Each press animation takes about half a second: 1.3 s of holding turns two or three pages.
-  EXPECT_NE(held.program().screen_mode, 1);
+  EXPECT_NE(held.program().shown_page, 0);
+}
+
+// The added fourth page shows its thumbnails and opens its pictures like the first
+// two; with added pages off, the Page button goes from page 3 back to page 1.
+TEST(MainScreen, TheAddedPageOpensItsPicturesAndCanBeLeftOut) {
+  Session session;
+  session.PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) session.Click(kPageX, kBarChooserY).Wait(1);
+  session.Snap("page4").Click(80, 84).Wait(1).Snap("picture");
+  EXPECT_FALSE(session.Run());
+  const DrawSurface& page4 = session.snap("page4");
+  EXPECT_TRUE(ShowsText(page4, 41, 57, "Page 4", 11));
+  DrawSurface thumbnails = page4;
+  ClearCanvas(thumbnails);
+  DrawChooserGrid(thumbnails);
+  DrawThumbnails(thumbnails, ChooserPages()[3]);
+  DrawSurface picture = page4;
+  ClearCanvas(picture);
+  DrawPicture(picture, "set3", 1);
+  int thumbnail_wrong = 0, picture_wrong = 0;
+  for (int y = 29; y <= 297; ++y) {
+    for (int x = 15; x <= 497; ++x) {
+      thumbnail_wrong += page4.GetPixel(x, y) != thumbnails.GetPixel(x, y);
+      picture_wrong += session.snap("picture").GetPixel(x, y) != picture.GetPixel(x, y);
+    }
+  }
+  EXPECT_EQ(thumbnail_wrong, 0);
+  EXPECT_EQ(picture_wrong, 0);
+
+  Session classic;
+  classic.Do([](Program& p, HeadlessPlatform&) { p.features.added_pages = false; }).PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) classic.Click(kPageX, kBarChooserY).Wait(1);
+  classic.Snap("after page 3");
+  EXPECT_FALSE(classic.Run());
+  EXPECT_TRUE(ShowsText(classic.snap("after page 3"), 41, 57, "Page 1", 11));
 }
 
 TEST(MainScreen, QuitFromTheChooserAtOnce) {
@@ -111,7 +151,7 @@ Session& OpenPicture4(Session& session) { return session.PassTitle().Click(344, 
 DrawSurface FreshPicture4(const DrawSurface& screen) {
   DrawSurface expected = screen;
   ClearCanvas(expected);
-  DrawSet1Picture(expected, 4);
+  DrawPicture(expected, "set1", 4);
   return expected;
 }
 

@@ -88,7 +88,7 @@ wait_for_window() {
 # in PICTURES and its kept pictures in $DESKTOP_TMP/data; sets PID and, once the
 # window shows, WIN.
 start_chromalo() {
-  export SDL_AUDIODRIVER=dummy
+  export SDL_AUDIODRIVER=${CHROMALO_TEST_AUDIODRIVER:-dummy}
   PICTURES="$DESKTOP_TMP/pictures"
   # Kept pictures go to a folder of the test's own, empty at the start.
   XDG_PICTURES_DIR="$PICTURES" XDG_DATA_HOME="$DESKTOP_TMP/data" "$@" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &
@@ -111,6 +111,20 @@ wait_exit() {
     fi
     sleep 0.1
   done
+}
+
+# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
+move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
+click_at() { move_to "$1" "$2"; xdotool click 1; }
+
+# to_main_screen PROMPT MAIN: focuses the window, waits for the title's prompt (the
+# headless picture PROMPT), answers it and waits for the main screen (MAIN).
+to_main_screen() {
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+  move_to 300 145
+  wait_for_screen "$PICTURES" "$1" 300 145 "the title's prompt" 40 47
+  xdotool key space
+  wait_for_screen "$PICTURES" "$2" 300 145 "the main screen"
 }
 
 # Answers about a PNG file (see png_tool.py).
