@@ -279,15 +279,15 @@ constexpr PictureOp kPicture[] = {
 };
 
 constexpr PictureOp kThumbnail[] = {
-    Circle(At(108, 58), 10, 14, Arc(2.2f, 5.1f)),             // the sun
+    Circle(At(118, 49), 20, 14, Arc(3.1416f, 4.7124f)),       // the sun in the corner
     Circle(At(80, 100), 28, 8, Arc(2.8f, 0.35f, 0.45f)),      // the rock, open at the top
     Circle(At(59, 96), 9, 6, Aspect(1.6f)),                   // the fox's bushy tail
     Circle(At(76, 88), 18, 6, Aspect(0.35f)),                 // its body, lying on the rock
     Circle(At(97, 81), 5, 6),                                 // its head, raised to the sun
     Circle(At(98, 80), 1, 6),                                 // its eye
-    // ears, snout, neck and forelegs, then the ground
+    // ears, snout, neck and forelegs, then the ground and the sun's rays
     Draw("BM94,78C6M93,72M97,77BM99,77M102,72M102,78BM102,80M108,77M102,83BM93,84M92,84"
-         "BM92,92M101,93BM46,113C8M114,113"),
+         "BM92,92M101,93BM46,113C8M114,113C14BM96,55M91,56BM102,61M98,64BM110,65M108,69"),
 };
 
 }  // namespace
