@@ -32,7 +32,6 @@ constexpr ElementPoint kPicture01[] = {
     {"sun", 454, 55},
     {"fox", 260, 150},
     {"fox's white chest", 341, 130},
-    {"fox's haunch", 240, 178},
     {"fox's near foreleg", 355, 180},
     {"fox's tail", 165, 185},
     {"fox's tail tip", 160, 218},
