@@ -40,14 +40,16 @@ move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
 click_at() { move_to "$1" "$2"; xdotool click 1; }
 
 # Starts the program keeping in DATA and opens picture 4 of page 1, which must show
-# the screen $1 ($2 names it); the pointer stands away from what is compared until then.
+# the screen $1 ($2 names it), from the main screen $3 (the second time, picture 4's
+# cell shows its kept colouring); the pointer stands away from what is compared until
+# then.
 open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
   xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
   move_to 300 145
   wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
   xdotool key space
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
+  wait_for_screen "$PICTURES" "$3" 300 145 "the main screen"
   click_at 344 85
   wait_for_screen "$PICTURES" "$1" 344 85 "$2"
 }
@@ -57,7 +59,7 @@ close_and_wait() {
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after closing the window"
 }
 
-open_picture "$DESKTOP_TMP/picture.png" "picture 4"
+open_picture "$DESKTOP_TMP/picture.png" "picture 4" "$DESKTOP_TMP/main.png"
 click_at 567 200
 wait_for_screen "$PICTURES" "$DESKTOP_TMP/crayon.png" 567 200 "the crayon chosen"
 click_at 250 60
@@ -70,7 +72,7 @@ close_and_wait
 [ "$(png "$DATA/set1-04.png" size)" = "496 280" ] || fail "set1-04.png is no whole 496 x 280 PNG"
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png differs from the headless mode's"
 
-open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept"
+open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept" "$DESKTOP_TMP/main2.png"
 close_and_wait
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png changed though nothing was coloured"
 echo "PASS"
