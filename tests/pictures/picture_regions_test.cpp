@@ -195,8 +195,12 @@ constexpr GivenPocket kGivenPockets[] = {
     {2, 4, 461, 274, kLogRows},  // 38 px, width 1
     {2, 4, 398, 275, kLogRows},  // 32 px, width 1
     {2, 4, 398, 277, kLogRows},  // 7 px, width 1
-    {2, 4, 398, 285, kLogRows},  // 100 px, width 1
+    {2, 4, 398, 285, kLogRows},  // 74 px, width 1
     {2, 4, 398, 287, kLogRows},  // 7 px, width 1
+    {2, 4, 473, 275, kLogRows},  // 17 px, width 1: the door's part of a slit
+    {2, 4, 491, 275, kLogRows},  // 7 px, width 1
+    {2, 4, 473, 285, kLogRows},  // 17 px, width 1
+    {2, 4, 491, 285, kLogRows},  // 7 px, width 1
     {2, 6, 244, 58, kDotEyes},  // 1 px, width 1
     {2, 6, 258, 58, kDotEyes},  // 1 px, width 1
     {2, 9, 142, 101, kStarPoint},  // 1 px, width 1
