@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -37,6 +38,12 @@ const std::string_view kUsage =
     "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
     "  --wav FILE          write the tone output of a headless run as a WAV file\n"
     "  --print FILE.pdf    write what a headless run prints (Ctrl+P) to FILE.pdf\n"
+    "  --add-picture FILE...  make each image file (PNG, JPEG, WebP, GIF, BMP) a picture\n"
+    "                      of your own to colour, keep it and end (with --headless:\n"
+    "                      before the script runs)\n"
+    "  --detail N          detail of the pictures of your own, 1 (simplest) to 5\n"
+    "                      (most); 3 when not given\n"
+    "  --remove-picture N  remove your picture number N and its colouring, and end\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "\n"
@@ -147,6 +154,26 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--add-picture") {
+      // One file or more: every argument up to the next option.
+      const auto first = value();
+      if (!first || first->empty()) return "--add-picture needs a file";
+      options.add_pictures.push_back(*first);
+      while (!inline_value && i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        options.add_pictures.emplace_back(args[++i]);
+      }
+    } else if (arg == "--remove-picture" || arg == "--detail") {
+      const auto v = value();
+      int number = 0;
+      const bool whole = v && !v->empty() &&
+                         std::from_chars(v->data(), v->data() + v->size(), number).ptr == v->data() + v->size();
+      if (arg == "--detail") {
+        if (!whole || number < 1 || number > 5) return "--detail needs a number from 1 to 5";
+        options.detail = number;
+      } else {
+        if (!whole || number < 1) return "--remove-picture needs the number of one of your pictures";
+        options.remove_picture = number;
+      }
     } else if (arg == "--start-time") {
       const auto v = value();
       if (!v || v->empty()) return "--start-time needs a value";

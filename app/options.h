@@ -29,6 +29,11 @@ struct Options {
   std::optional<std::string> print;
   std::optional<std::string> settings;
   std::optional<TimeOfDay> start;
+  // Pictures of one's own: image files to make into pictures, one to remove, and
+  // how much detail their outlines get (1..5).
+  std::vector<std::string> add_pictures;
+  std::optional<int> remove_picture;
+  std::optional<int> detail;
 };
 
 // The --help text's option list.

@@ -96,8 +96,10 @@ struct DrawingState {
 
 void ShowHelp(Program& program) {
   DrawSurface& s = program.surface;
-  // While the help stands every key is a key, F1 too: any of them goes back.
+  // While the help stands every key is a key, F1 too: any of them goes back. The
+  // keys typed before wait aside for what the help covers.
   program.platform.TakeCommandKeys(0);
+  program.platform.SetKeysAside(true);
   program.mouse.MouseHide();
   const DrawingState state(s);
   s.CopyPage(0, 1);
@@ -115,6 +117,7 @@ void ShowHelp(Program& program) {
     }
     if (!ReadKey(program.platform).empty()) break;
   }
+  program.platform.SetKeysAside(false);
   program.mouse.MouseHide();
   s.CopyPage(1, 0);
   state.Restore(s);

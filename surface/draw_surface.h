@@ -52,11 +52,13 @@ struct Viewport {
   int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
   bool set = false;
   bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  bool operator==(const Viewport&) const = default;
 };
 
 // State of the drawing-command language that persists from string to string.
 struct CommandState {
   int scale = 0;  // 0: one unit is one pixel
+  bool operator==(const CommandState&) const = default;
 };
 
 struct TextCell {
@@ -90,6 +92,9 @@ class DrawSurface {
   void SetForegroundColour(int colour, int background);
   void SetTextPosition(int row, int column);
   void WriteText(std::string_view text, bool end_line = true);
+  // Writes code 0 (an empty cell) over columns left..right of rows top..bottom, as
+  // placing the cursor at each row's left column and writing a line of them would.
+  void BlankCells(int top, int left, int bottom, int right);
   void WriteNumber(int value);
   double PenX() const;
   double PenY() const;
@@ -134,10 +139,8 @@ class DrawSurface {
   int text_row() const { return text_row_; }
   int text_column() const { return text_column_; }
 
-  // The 80 x 25 text screen and its current write colours.
+  // The 80 x 25 text screen.
   const TextScreen& text_screen() const { return text_screen_; }
-  int text_foreground() const { return text_foreground_; }
-  int text_background() const { return text_background_; }
 
   // Bumped by every change of what the display shows; presenters compare it.
   std::uint64_t generation() const { return generation_; }

@@ -100,12 +100,12 @@ void HeadlessPlatform::SetMouse(int x, int y, int buttons) {
   pointer_.MoveTo(x, y);
   const int held = pointer_.held();
   pointer_.Release(held & ~buttons);
-  pointer_.Press(buttons & ~held, keys_);
+  pointer_.Press(buttons & ~held, keys_, elapsed_micros());
 }
 
 void HeadlessPlatform::Tap(int x, int y, int buttons) {
   pointer_.MoveTo(x, y);
-  pointer_.Press(buttons, keys_);
+  pointer_.Press(buttons, keys_, elapsed_micros());
   pointer_.Release(buttons);
 }
 

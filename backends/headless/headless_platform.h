@@ -63,6 +63,7 @@ class HeadlessPlatform : public Platform {
   bool HasMouse() const override;
   bool ShiftHeld() const override { return shift_; }
   void FlushKeys() override;
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -70,6 +71,7 @@ class HeadlessPlatform : public Platform {
   void SetPointerShape(const PointerShape& shape) override;
   void SetPointerVisible(bool visible) override;
   void ForgetReleasedPresses() override;
+  void ForgetPresses() override { pointer_.ForgetPresses(); }
   void SetClickKey(std::string key) override;
   void Finish() override;
   void Print(const PrintPicture& picture) override;

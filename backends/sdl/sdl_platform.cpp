@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
+#include "surface/scan_codes.h"
 #include "backends/key_buffer.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
@@ -153,6 +154,11 @@ std::string KeyTextOf(const SDL_Keysym& key) {
   return {};
 }
 
+// The pointer record's clock: the steady clock in microseconds.
+std::int64_t SteadyMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
 int ButtonBit(std::uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 1;
@@ -176,6 +182,7 @@ class SdlPlatform final : public Platform {
   bool HasMouse() const override { return !options_.no_mouse; }
   bool ShiftHeld() const override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
   void FlushKeys() override { keys_.Clear(); }
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -185,6 +192,10 @@ class SdlPlatform final : public Platform {
   void ForgetReleasedPresses() override {
     Pump();
     pointer_.ForgetReleasedPresses();
+  }
+  void ForgetPresses() override {
+    Pump();
+    pointer_.ForgetPresses();
   }
   void SetClickKey(std::string key) override {
     Pump();
@@ -225,6 +236,10 @@ class SdlPlatform final : public Platform {
   void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
+  // The plain title, with the kept work's notice while it cannot be kept.
+  std::string PlainTitle() const;
+  // Shows a new notice of the kept work in the title.
+  void ShowWorkNotice();
 
  public:
   // The next moment at which the backend has something to do without any event (the
@@ -254,7 +269,8 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
-  std::unique_ptr<WorkStore> work_;
+  std::unique_ptr<WorkFolder> work_;
+  std::string title_notice_;  // the kept work's notice the title shows
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
@@ -462,8 +478,7 @@ void SdlPlatform::WaitQuietly() {
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  const MouseSample sample = pointer_.Sample(
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+  const MouseSample sample = pointer_.Sample(SteadyMicros());
   quiet_.Mouse(sample, shown_->pending());
   return sample;
 }
@@ -554,7 +569,7 @@ void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
   SDL_GetWindowSize(window_, &w, &h);
   MovePointerTo(finger.x * w, finger.y * h);
   if (finger.type == SDL_FINGERDOWN) {
-    pointer_.Press(1, keys_);
+    pointer_.Press(1, keys_, SteadyMicros());
     ++clicks_;
   } else if (finger.type == SDL_FINGERUP) {
     pointer_.Release(1);
@@ -568,6 +583,7 @@ void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
+  ShowWorkNotice();
   CloseAudioWhenQuiet();
 }
 
@@ -595,7 +611,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Press(ButtonBit(event.button.button), keys_);
+      pointer_.Press(ButtonBit(event.button.button), keys_, SteadyMicros());
       ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
@@ -787,8 +803,19 @@ void SdlPlatform::Print(const PrintPicture& picture) {
 
 void SdlPlatform::RestoreTitleWhenDue() {
   if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  SDL_SetWindowTitle(window_, PlainTitle().c_str());
   title_restore_at_.reset();
+}
+
+std::string SdlPlatform::PlainTitle() const {
+  return title_notice_.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + title_notice_;
+}
+
+void SdlPlatform::ShowWorkNotice() {
+  const std::string& notice = work_ ? work_->notice() : options_.work_notice;
+  if (notice == title_notice_) return;
+  title_notice_ = notice;
+  if (!title_restore_at_) SDL_SetWindowTitle(window_, PlainTitle().c_str());
 }
 
 // ---- The end ----

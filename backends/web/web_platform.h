@@ -46,6 +46,7 @@ class WebPlatform final : public Platform {
   // Without sound the page's audio is never started.
   void SetSound(bool on);
   void FlushKeys() override { keys_.Clear(); }
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -53,6 +54,7 @@ class WebPlatform final : public Platform {
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void ForgetReleasedPresses() override;
+  void ForgetPresses() override;
   void SetClickKey(std::string key) override;
   void Finish() override;
   // Kept in the page's database, or nothing with `?nosave` in the page's address.

@@ -2,7 +2,7 @@
 // buttons, the dialogs, colouring and quitting.
 #include <gtest/gtest.h>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
@@ -65,7 +65,11 @@ TEST(MainScreen, StartUpScreen) {
 TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
-  for (const char* name : {"page2", "page3", "page1"}) session.Click(kPageX, kBarChooserY).Wait(1).Snap(name);
+  // Round every page of the table and back to the first.
+  const int pages = GivenPageCount();
+  for (int turn = 1; turn <= pages; ++turn) {
+    session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
+  }
   EXPECT_FALSE(session.Run());
   EXPECT_TRUE(ShowsText(session.snap("page2"), 41, 57, "Page 2", 11));
   EXPECT_TRUE(ShowsText(session.snap("page3"), 41, 57, "Page 3", 11));
@@ -76,11 +80,11 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
 
   Session held;
   held.PassTitle().Mouse(kPageX, kBarChooserY, 1).Wait(1.3).Do([](Program& p, HeadlessPlatform&) {
-    EXPECT_GE(p.screen_mode, 1);
+    EXPECT_LT(p.shown_page, static_cast<int>(ChooserPages().size()));
   });
   held.Run();
   // Each press animation takes about half a second: 1.3 s of holding turns two or three pages.
-  EXPECT_NE(held.program().screen_mode, 1);
+  EXPECT_NE(held.program().shown_page, 0);
 }
 
 TEST(MainScreen, QuitFromTheChooserAtOnce) {
@@ -111,7 +115,7 @@ Session& OpenPicture4(Session& session) { return session.PassTitle().Click(344, 
 DrawSurface FreshPicture4(const DrawSurface& screen) {
   DrawSurface expected = screen;
   ClearCanvas(expected);
-  DrawSet1Picture(expected, 4);
+  DrawPicture(expected, "set1", 4);
   return expected;
 }
 
@@ -140,6 +144,31 @@ TEST(MainScreen, SwatchClickChoosesTheFillAndMovesTheMarker) {
   between.Run();
   EXPECT_EQ(between.snap("after").GetPixel(CrayonX(1), CrayonY(1) + 26), 15);
   EXPECT_EQ(between.program().current_tile, Swatch(BuildSwatchTiles(), 1, 1));
+}
+
+// A press held on a crayon draws the panel once; what draws over the crayons while
+// it is held is drawn over again, and the screen ends as one click leaves it.
+TEST(MainScreen, AHeldCrayonPressDrawsThePanelOnceUnlessDrawnOver) {
+  const int tile = DrawSurface::TileOf(CrayonX(1), CrayonY(1));
+  std::uint64_t drawn = 0;
+  Session held;
+  OpenPicture4(held).Mouse(CrayonX(3) + 6, CrayonY(2) + 10, 1).Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    drawn = p.surface.tile_generation(tile);
+  });
+  held.Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    EXPECT_EQ(p.surface.tile_generation(tile), drawn);
+    p.surface.PutPixel(CrayonX(1), CrayonY(1), 0);  // a pixel of crayon (1,1)'s outline
+  });
+  held.Wait(0.3).Snap("redrawn").Release().Wait(0.2).Snap("after");
+  held.Run();
+  EXPECT_GT(held.snap("redrawn").tile_generation(tile), drawn);
+  EXPECT_EQ(held.snap("redrawn").GetPixel(CrayonX(1), CrayonY(1)), 7);
+  Session clicked;
+  OpenPicture4(clicked).Click(CrayonX(3) + 6, CrayonY(2) + 10).Wait(0.4).Snap("after");
+  clicked.Run();
+  EXPECT_EQ(held.snap("after").page(0), clicked.snap("after").page(0));
+  EXPECT_EQ(held.snap("after").pen, clicked.snap("after").pen);
+  EXPECT_EQ(held.snap("after").drawing_colour, clicked.snap("after").drawing_colour);
 }
 
 TEST(MainScreen, RightAndBothButtonsNeverAct) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/headless/headless_platform.h"
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/program.h"
 #include "program/text_grid.h"
 
@@ -40,10 +40,10 @@ std::pair<int, int> Find(const Program& program, int colour) {
 TEST(PrintedCanvas, APicturesOwnOutlineIsInkedAndLightGreyFillsStayLightGrey) {
   HeadlessPlatform platform;
   Program program(platform);
-  program.screen_mode = 1;
+  program.shown_page = 0;
   program.picture_number = 4;
   ClearCanvas(program.surface);
-  DrawSet1Picture(program.surface, 4);
+  DrawPicture(program.surface, "set1", 4);
   const auto [line_x, line_y] = Find(program, 7);
   const auto [blank_x, blank_y] = Find(program, 0);
   // A fill whose pattern holds light grey next to one in blue.
@@ -67,7 +67,7 @@ TEST(PrintedCanvas, APicturesOwnOutlineIsInkedAndLightGreyFillsStayLightGrey) {
 TEST(PrintedCanvas, ADrawingsLightGreyLinesAreItsOutline) {
   HeadlessPlatform platform;
   Program program(platform);
-  program.arrow_draw_flag = 1;
+  program.in_arrow_draw = true;
   BlankCells(program.surface, layout::kArrowDrawCells);
   Put(program, 100, 100, 7);
   Put(program, 101, 100, 8);  // a dark-grey line, which fills cross

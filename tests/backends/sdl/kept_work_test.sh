@@ -4,7 +4,8 @@
 # again, the program shows that picture with its colouring when it is opened, as the
 # headless mode shows it after the same steps with a data folder of its own. The
 # file kept is a whole PNG with the headless mode's very bytes, and nothing else is
-# left in the folder.
+# left in the folder. With a folder that cannot be made, the window's title says the
+# pictures are not being kept.
 # Usage: kept_work_test.sh PATH/TO/chromalo
 set -u
 CHROMALO=${1:?usage: kept_work_test.sh PATH/TO/chromalo}
@@ -66,4 +67,21 @@ cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png differs 
 open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept"
 close_and_wait
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png changed though nothing was coloured"
+
+# A folder that cannot be made (a file stands where its parent should be): once a
+# colouring waits to be kept, the window's title says the pictures are not kept.
+echo "not a folder" > "$DESKTOP_TMP/a-file"
+DATA="$DESKTOP_TMP/a-file/chromalo"
+open_picture "$DESKTOP_TMP/picture.png" "picture 4 with nothing kept"
+click_at 567 200
+click_at 250 60
+title=""
+for _ in $(seq $((DEADLINE * 10))); do
+  title=$(xdotool getwindowname "$WIN" 2>/dev/null)
+  case "$title" in *"not being kept"*) break ;; esac
+  sleep 0.1
+done
+case "$title" in *"not being kept"*) ;; *) fail "the title says '$title', not that the pictures are not being kept" ;; esac
+grep -q "cannot keep your pictures" "$DESKTOP_TMP/err" || fail "standard error does not say it: $(cat "$DESKTOP_TMP/err")"
+close_and_wait
 echo "PASS"
