@@ -19,6 +19,13 @@ int main() {
   chromalo::SetPageHelp(chromalo::HowToPlayText());
   auto platform = std::make_unique<chromalo::WebPlatform>();
   auto program = std::make_unique<chromalo::Program>(*platform);
+  // The choices of the help panel's parents' part.
+  const chromalo::PageSettings settings = chromalo::ReadPageSettings();
+  platform->SetSound(settings.sound);
+  program->features.undo = settings.undo;
+  program->features.help = settings.help;
+  program->features.print = settings.print;
+  program->features.quit_lock = settings.quit_lock;
   int status = 1;
   std::string error;
   try {

@@ -8,7 +8,8 @@
 // back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
-// colouring is kept over a reload (and not with ?nosave).
+// colouring is kept over a reload (and not with ?nosave), and the parents' part of
+// the help panel: choices kept over a reload, and printing the picture alone.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -744,6 +745,117 @@ async function noticeFlow(browser, url) {
   await context.close();
 }
 
+// The parents' part of the help panel: its choices survive a reload, and sound off
+// starts no audio even after a user gesture. Ctrl+P and Ctrl+Shift+P while colouring
+// put the picture and its outline in the print box; Chromium's print of the page to
+// PDF, rendered back to pixels by pdftoppm, shows that picture alone: the headless
+// screen's canvas at its shown shape, uncoloured parts as paper and outlines dark.
+const PRINTED = { x1: 15, x2: 497, y1: 29, y2: 297 };  // the canvas inside its frame
+function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header) throw new Error(`${file}: no PPM`);
+  return { width: +header[1], height: +header[2], rgb: bytes.subarray(header[0].length) };
+}
+async function printedPage(cdp, name) {
+  const { data } = await cdp.send('Page.printToPDF', { preferCSSPageSize: true, printBackground: true });
+  const pdf = path.join(outDir, name + '.pdf');
+  fs.writeFileSync(pdf, Buffer.from(data, 'base64'));
+  childProcess.execFileSync('pdftoppm', ['-r', '150', '-singlefile', pdf, path.join(outDir, name)]);
+  return readPpm(path.join(outDir, name + '.ppm'));
+}
+// The printed colour of a screen pixel: paper where nothing is coloured (and
+// everywhere but the lines in the outline), dark lines, else its own colour.
+function printedColour(screen, x, y, outline) {
+  const index = screen.indices[(PRINTED.y1 + y) * W + PRINTED.x1 + x];
+  return index === 7 ? [0x20, 0x20, 0x20] : index === 0 || outline ? [255, 255, 255] : screen.palette[index];
+}
+// The bounding box of the non-white pixels of `width` x `height` colours.
+function inkBox(width, height, at) {
+  let x1 = width, y1 = height, x2 = -1, y2 = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const c = at(x, y);
+      if (c[0] !== 255 || c[1] !== 255 || c[2] !== 255) {
+        x1 = Math.min(x1, x); x2 = Math.max(x2, x); y1 = Math.min(y1, y); y2 = Math.max(y2, y);
+      }
+    }
+  }
+  return { x1, y1, x2, y2 };
+}
+// How the canvas lies on the page: its ink's box there against the same ink's box
+// in the canvas gives the scale across and down and the place of the canvas.
+function placeOnPage(page, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  const c = inkBox(cw, ch, (x, y) => printedColour(screen, x, y, outline));
+  const p = inkBox(page.width, page.height, (x, y) => page.rgb.subarray(3 * (y * page.width + x), 3 * (y * page.width + x) + 3));
+  const sx = (p.x2 - p.x1 + 1) / (c.x2 - c.x1 + 1), sy = (p.y2 - p.y1 + 1) / (c.y2 - c.y1 + 1);
+  return { sx, sy, x: p.x1 - c.x1 * sx, y: p.y1 - c.y1 * sy, w: cw * sx, h: ch * sy };
+}
+// The share of canvas pixels that the page does not show as printed, sampled at
+// each pixel's centre.
+function printMismatch(page, box, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  let wrong = 0;
+  for (let y = 0; y < ch; ++y) {
+    for (let x = 0; x < cw; ++x) {
+      const want = printedColour(screen, x, y, outline);
+      const px = Math.floor(box.x + (x + 0.5) * box.sx), py = Math.floor(box.y + (y + 0.5) * box.sy);
+      const i = 3 * (py * page.width + px);
+      if (Math.abs(page.rgb[i] - want[0]) + Math.abs(page.rgb[i + 1] - want[1]) + Math.abs(page.rgb[i + 2] - want[2]) > 24) ++wrong;
+    }
+  }
+  return wrong / (cw * ch);
+}
+async function parentsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const choices = () => page.evaluate(() => Object.fromEntries(
+    [...document.querySelectorAll('#parents input[type=checkbox]')].map((b) => [b.name, b.checked])));
+  await page.goto(url);
+  await page.click('#help-toggle');
+  const first = await choices();
+  check(JSON.stringify(first) === JSON.stringify({ sound: true, undo: true, help: true, print: true, quitLock: false }),
+        `the help panel's parents' part offers its choices, on as the program is by default (${JSON.stringify(first)})`);
+  await page.uncheck('#parents input[name=sound]');
+  await page.reload();
+  const again = await choices();
+  check(again.sound === false && again.print === true, `a choice survives a reload (${JSON.stringify(again)})`);
+  const { click, play } = mouseDriver(page);
+  await play(KEPT_COLOURED);
+  const audio = await page.evaluate(() => ({ allowed: Module.chromaloWeb.audioAllowed, audio: !!Module.chromaloWeb.audio }));
+  check(!audio.allowed && !audio.audio, `with sound off no audio starts after the keys and clicks (${JSON.stringify(audio)})`);
+  if (!findOnPath('pdftoppm')) {
+    check(!process.env.CI, 'pdftoppm (poppler-utils) is installed to read the printed page back');
+    await context.close();
+    return;
+  }
+  const cdp = await context.newCDPSession(page);
+  await page.evaluate(() => { window.chromaloNoPrintDialog = true; });
+  const screen = expectedScreen('6-filled');
+  for (const [keys, name, outline] of [['Control+p', 'print-picture', false], ['Control+Shift+P', 'print-outline', true]]) {
+    await page.keyboard.press(keys);
+    const ready = await page.waitForFunction((want) => document.body.dataset.printReady === want,
+                                             outline ? 'outline' : 'picture', { timeout: 10000 }).then(() => true, () => false);
+    if (!check(ready, `${keys} while colouring puts the ${outline ? 'outline' : 'picture'} in the print box`)) continue;
+    const printed = await printedPage(cdp, name);
+    const box = placeOnPage(printed, screen, outline);
+    // The screen's pixels were shown 350/480 as tall as wide at 4:3.
+    const aspect = (3 / 350) / (4 / 640);
+    check(printed.width > printed.height && Math.abs(box.sy / box.sx - aspect) < 0.02 && box.w > printed.width * 0.6 &&
+          box.x >= 0 && box.y >= 0 && box.x + box.w <= printed.width && box.y + box.h <= printed.height,
+          `${name}: a landscape page with the picture large at its shown shape ` +
+          `(page ${printed.width} x ${printed.height}, picture ${box.w.toFixed(0)} x ${box.h.toFixed(0)}, ` +
+          `pixel shape ${(box.sy / box.sx).toFixed(3)} not ${aspect.toFixed(3)})`);
+    const wrong = printMismatch(printed, box, screen, outline);
+    check(wrong < 0.005, `${name}: the page shows the canvas alone as printed (${(100 * wrong).toFixed(2)}% of its pixels differ)`);
+  }
+  check(errors.length === 0, `no errors on the parents' page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -881,6 +993,7 @@ async function main() {
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
       await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }
