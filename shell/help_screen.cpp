@@ -94,6 +94,7 @@ void ShowHelp(Program& program) {
   DrawSurface& s = program.surface;
   // While the help stands every key is a key, F1 too: any of them goes back.
   program.platform.TakeCommandKeys(0);
+  program.platform.SetActivity(Activity::kWholeScreen);
   program.mouse.MouseHide();
   const DrawingState state(s);
   s.CopyPage(0, 1);

@@ -223,6 +223,7 @@ State OpenDrawing(Program& program, int index) {
 
 State ChooserLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kChooser);
     Select(program, kHandCursor);
     TakeCommandKeys(program, false);
     const MouseState m = program.mouse.MouseStatus();
@@ -284,6 +285,7 @@ State ThumbnailPick(Program& program) {
 
 State ColouringLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     const bool canvas_ready = CanvasReady(program, m);
@@ -331,6 +333,7 @@ State ArrowDrawEntry(Program& program) {
 
 State ArrowDrawLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {

@@ -63,6 +63,13 @@ struct PointerShape {
 // Keys that some of the program's loops take as commands rather than as typed keys:
 // Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help.
 enum class CommandKey { kNone, kUndo, kRedo, kHelp };
+// What the program is doing now, for a backend that arranges its own controls around
+// the screen (the browser page on a touch screen): a screen shown whole without
+// controls of its own (title, help, saver), the chooser, the confirmation dialog,
+// colouring with the crayons (also a finished drawing), typing the timer's minutes,
+// waiting for Arrow Draw's start point, or drawing with the direction keys.
+enum class Activity { kWholeScreen, kChooser, kDialog, kColouring, kTimerEntry, kPenStart, kArrowKeys };
+
 // A set of command keys, one bit each.
 constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigned>(key); }
 
@@ -144,6 +151,9 @@ class Platform {
   // not empty, a left click or tap queues it as a typed key, and that press is never
   // reported by ReadMouse, even after the wait, until it is let go. "" ends it.
   virtual void SetClickKey(std::string key) = 0;
+
+  // Said when the program's activity changes (and may be said again unchanged).
+  virtual void SetActivity(Activity activity) { (void)activity; }
 
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.

@@ -55,11 +55,13 @@ void RunArrowDraw(Program& program) {
   while (program.await_release && program.mouse.MouseStatus().buttons != 0) {
   }
   program.await_release = false;
+  program.platform.SetActivity(Activity::kPenStart);
   do {
     m = program.mouse.MouseStatus();
   } while (m.buttons == 0);
   program.mouse.MouseHide();
   SetPoint(s, PointArg::At(m.x, m.y));
+  program.platform.SetActivity(Activity::kArrowKeys);
 
   WriteAt(s, layout::kMakerText);
   WriteAt(s, layout::kVersionText);

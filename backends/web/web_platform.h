@@ -25,6 +25,8 @@ namespace chromalo {
 void SetPageIcon(std::span<const std::uint8_t> rgba, int size);
 // Puts the how-to-play text into the page's help panel.
 void SetPageHelp(const std::string& text);
+// Gives the page's touch layout the places its controls stand for (page_controls.h).
+void SetPageControls(const std::string& json);
 
 class WebPlatform final : public Platform {
  public:
@@ -49,6 +51,7 @@ class WebPlatform final : public Platform {
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void ForgetReleasedPresses() override;
   void SetClickKey(std::string key) override;
+  void SetActivity(Activity activity) override;
   void Finish() override;
   // Kept in the page's database, or nothing with `?nosave` in the page's address.
   WorkStore* Work() override { return work_.get(); }
@@ -96,7 +99,9 @@ class WebPlatform final : public Platform {
   std::vector<int> rects_;
 
   QuietPolls quiet_;
-  int free_polls_ = 0;  // polls after a wait that are not paced
+  int free_polls_ = 0;
+  Activity activity_ = Activity::kWholeScreen;
+  bool touch_last_ = false;  // set by the touch layout: the pointer is not drawn  // polls after a wait that are not paced
 };
 
 }  // namespace chromalo
