@@ -3,6 +3,7 @@
 // status.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <iostream>
@@ -10,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/options.h"
 #include "shell/closing.h"
 #include "program/program.h"
 #include "shell/how_to_play.h"
@@ -30,125 +33,12 @@
 
 namespace {
 
-using chromalo::TimeOfDay;
+using chromalo::kUsage;
+using chromalo::Options;
 
 constexpr int kUsageStatus = 2;
 // A headless run that went through but could not write a file it was asked for.
 constexpr int kOutputFailedStatus = 3;
-
-constexpr std::string_view kUsage =
-    "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
-    "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE]"
-    " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help]\n"
-    "\n"
-    "  --fullscreen        fill the screen instead of opening a window\n"
-    "  --no-mouse          run as if no mouse were installed\n"
-    "  --no-save           keep no pictures: read and write no saved work\n"
-    "  --data-dir DIR      keep the pictures in DIR (the window's default is\n"
-    "                      $XDG_DATA_HOME/chromalo, else ~/.local/share/chromalo; the\n"
-    "                      headless mode keeps nothing without it)\n"
-    "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
-    "  --no-help           F1 shows no help screen\n"
-    "  --headless          run without a window, driven by a script on a virtual clock\n"
-    "  --script FILE       the script of a headless run\n"
-    "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
-    "  --wav FILE          write the tone output of a headless run as a WAV file\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n";
-
-struct Options {
-  bool headless = false;
-  bool fullscreen = false;
-  bool no_mouse = false;
-  bool help = false;
-  bool version = false;
-  bool no_save = false;
-  bool no_undo = false;
-  bool no_help = false;
-  std::optional<std::string> data_dir;
-  std::optional<std::string> script;
-  std::optional<std::string> wav;
-  std::optional<TimeOfDay> start;
-};
-
-// "HH:MM:SS.hh" or "HH:MM:SS" within one day.
-std::optional<TimeOfDay> ParseTimeOfDay(std::string_view text) {
-  auto field = [&text](std::size_t at, int max) -> std::optional<int> {
-    if (at + 2 > text.size()) return std::nullopt;
-    const char a = text[at], b = text[at + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
-    const int v = (a - '0') * 10 + (b - '0');
-    return v <= max ? std::optional<int>(v) : std::nullopt;
-  };
-  if (text.size() != 8 && text.size() != 11) return std::nullopt;
-  if (text[2] != ':' || text[5] != ':' || (text.size() == 11 && text[8] != '.')) {
-    return std::nullopt;
-  }
-  const auto h = field(0, 23), m = field(3, 59), s = field(6, 59);
-  const auto hh = text.size() == 11 ? field(9, 99) : std::optional<int>(0);
-  if (!h || !m || !s || !hh) return std::nullopt;
-  return TimeOfDay{*h, *m, *s, *hh};
-}
-
-// Fills `options`; returns an error message, empty when the command line is fine.
-std::string ParseCommandLine(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::optional<std::string_view> inline_value;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    auto value = [&]() -> std::optional<std::string> {
-      if (inline_value) return std::string(*inline_value);
-      if (i + 1 < argc) return std::string(argv[++i]);
-      return std::nullopt;
-    };
-    auto flag = [&](bool& target) {
-      target = true;
-      return inline_value ? std::string(arg) + " takes no value" : std::string();
-    };
-    if (arg == "--headless") {
-      if (auto e = flag(options.headless); !e.empty()) return e;
-    } else if (arg == "--fullscreen") {
-      if (auto e = flag(options.fullscreen); !e.empty()) return e;
-    } else if (arg == "--no-mouse") {
-      if (auto e = flag(options.no_mouse); !e.empty()) return e;
-    } else if (arg == "--no-save") {
-      if (auto e = flag(options.no_save); !e.empty()) return e;
-    } else if (arg == "--no-undo") {
-      if (auto e = flag(options.no_undo); !e.empty()) return e;
-    } else if (arg == "--no-help") {
-      if (auto e = flag(options.no_help); !e.empty()) return e;
-    } else if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--script" || arg == "--wav" || arg == "--start-time" || arg == "--data-dir") {
-      const auto v = value();
-      if (!v || v->empty()) return std::string(arg) + " needs a value";
-      if (arg == "--script") {
-        options.script = *v;
-      } else if (arg == "--wav") {
-        options.wav = *v;
-      } else if (arg == "--data-dir") {
-        options.data_dir = *v;
-      } else {
-        options.start = ParseTimeOfDay(*v);
-        if (!options.start) return "--start-time needs HH:MM:SS.hh, not " + chromalo::Quoted(*v);
-      }
-    } else {
-      return "unknown option " + chromalo::Quoted(argv[i]);
-    }
-  }
-  if (options.help || options.version) return {};
-  if (options.headless && !options.script) return "--headless needs --script FILE";
-  if (options.no_save && options.data_dir) return "--no-save and --data-dir exclude each other";
-  if (!options.headless && (options.script || options.wav || options.start)) {
-    return "--script, --start-time and --wav need --headless";
-  }
-  return {};
-}
 
 // Runs the program on `platform` and returns its exit status; `ended` runs once the
 // program has ended, however it ended, while its screen still exists.
@@ -156,6 +46,7 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   const auto program = std::make_unique<chromalo::Program>(platform);
   program->features.undo = !options.no_undo;
   program->features.help = !options.no_help;
+  program->features.quit_lock = options.quit_lock;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
@@ -196,6 +87,7 @@ int RunHeadless(const Options& options) {
   chromalo::HeadlessPlatform::Options platform_options;
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
+  platform_options.no_sound = options.no_sound;
   platform_options.work_folder = options.data_dir;
   chromalo::HeadlessPlatform platform(platform_options);
   chromalo::ScriptRunner runner(platform, std::move(script), path, std::cerr);
@@ -234,7 +126,10 @@ int RunDesktop(const Options& options) {
     chromalo::DesktopOptions desktop;
     desktop.fullscreen = options.fullscreen;
     desktop.no_mouse = options.no_mouse;
+    desktop.sound = !options.no_sound;
+    desktop.quit_lock = options.quit_lock;
     desktop.work_folder = WorkFolderOf(options);
+    if (!desktop.work_folder && !options.no_save) desktop.work_notice = chromalo::kWorkNotKeptNotice;
     platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {
     std::cerr << "chromalo: no display could be opened (" << error.what()
@@ -250,14 +145,33 @@ int RunDesktop(const Options& options) {
 #endif
 }
 
+// Fills in the options from the settings file: the one --settings names, else (for
+// the window only, so that headless runs repeat) the user's own. Each problem is said
+// once on standard error; the program starts whatever the file holds.
+void ReadSettings(Options& options) {
+  std::optional<std::string> path = options.settings;
+  if (!path && !options.headless) {
+    path = chromalo::DefaultSettingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  }
+  if (!path) return;
+  const char* home = std::getenv("HOME");
+  std::vector<std::string> messages;
+  const chromalo::Settings settings = chromalo::ReadSettingsFile(
+      *path, options.settings.has_value(), home ? std::optional<std::string>(home) : std::nullopt, messages);
+  for (const std::string& message : messages) std::cerr << "chromalo: " << message << "\n";
+  chromalo::ApplySettings(settings, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (const std::string error = ParseCommandLine(argc, argv, options); !error.empty()) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const std::string error = chromalo::ParseCommandLine(args, options); !error.empty()) {
     std::cerr << "chromalo: " << error << "\n" << kUsage;
     return kUsageStatus;
   }
+  if (!options.help && !options.version) ReadSettings(options);
   if (options.help) {
     std::cout << kUsage << "\nHow to play:\n" << chromalo::HowToPlayText()
               << "\nScreenshots go to XDG_PICTURES_DIR, else ~/Pictures (made when missing).\n";

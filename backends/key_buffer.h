@@ -44,6 +44,16 @@ class KeyBuffer {
     return key;
   }
   void Clear() { keys_.clear(); }
+  // Sets the waiting keys aside (the buffer then holds none) or, with false, drops
+  // the keys that came since and puts those set aside back.
+  void SetAside(bool aside) {
+    if (aside) {
+      aside_ = std::move(keys_);
+    } else {
+      keys_ = std::move(aside_);
+    }
+    (aside ? keys_ : aside_).clear();
+  }
   // Which command keys go past the buffer; none (0) drops the commands not yet read.
   void TakeCommands(unsigned commands) {
     commands_taken_ = commands & ~CommandBit(CommandKey::kNone);
@@ -59,6 +69,7 @@ class KeyBuffer {
 
  private:
   std::deque<std::string> keys_;
+  std::deque<std::string> aside_;
   std::deque<CommandKey> commands_;
   unsigned commands_taken_ = 0;
 };

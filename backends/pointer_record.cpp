@@ -22,7 +22,7 @@ void PointerRecord::MoveTo(int x, int y) {
   y_ = std::clamp(y, y1_, y2_);
 }
 
-void PointerRecord::Press(int button_bits, KeyBuffer& keys) {
+void PointerRecord::Press(int button_bits, KeyBuffer& keys, std::int64_t now_micros) {
   button_bits &= ~held_ & ~swallowed_;  // buttons already down do not press again
   if ((button_bits & 1) && !click_key_.empty()) {
     keys.Push(click_key_);
@@ -32,7 +32,9 @@ void PointerRecord::Press(int button_bits, KeyBuffer& keys) {
   held_ |= button_bits;
   unseen_ |= button_bits;
   for (int b = 0; b < kButtons; ++b) {
-    if (button_bits & (1 << b)) hold_until_[b] = 0;  // its span starts when it is seen
+    if (!(button_bits & (1 << b))) continue;
+    hold_until_[b] = 0;  // its span starts when it is seen
+    pressed_at_[b] = now_micros;
   }
 }
 
@@ -42,6 +44,10 @@ void PointerRecord::Release(int button_bits) {
 }
 
 MouseSample PointerRecord::Sample(std::int64_t now_micros) {
+  for (int b = 0; b < kButtons; ++b) {
+    const int bit = 1 << b;
+    if ((unseen_ & ~held_ & bit) && now_micros - pressed_at_[b] > kLatchedPressMicros) unseen_ &= ~bit;
+  }
   int buttons = held_ | unseen_;
   for (int b = 0; b < kButtons; ++b) {
     const int bit = 1 << b;
@@ -61,6 +67,13 @@ void PointerRecord::ForgetReleasedPresses() {
   for (int b = 0; b < kButtons; ++b) {
     if (!(held_ & (1 << b))) hold_until_[b] = 0;
   }
+}
+
+void PointerRecord::ForgetPresses() {
+  swallowed_ |= held_;
+  held_ = 0;
+  unseen_ = 0;
+  hold_until_.fill(0);
 }
 
 std::int64_t PointerRecord::NextChangeMicros() const {

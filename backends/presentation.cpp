@@ -286,13 +286,6 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
   return o;
 }
 
-char WithCapsLockOn(char typed, bool real_caps_lock) {
-  if (real_caps_lock) return typed;  // the keyboard already applies it
-  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
-  if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
-  return typed;
-}
-
 ShownTiles::ShownTiles()
     : composed_(std::make_unique<Page>()),
       next_(std::make_unique<Page>()),

@@ -100,10 +100,6 @@ class SharpScaler {
   std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
 };
 
-// A character as typed with Caps Lock switched on: a letter typed while the keyboard's
-// own Caps Lock is off has its case swapped (so Shift gives lower case).
-char WithCapsLockOn(char typed, bool real_caps_lock);
-
 // The pointer as it is drawn over the picture; shape is null when it is not drawn.
 struct ShownPointer {
   const PointerShape* shape = nullptr;

@@ -58,8 +58,12 @@ BENCHMARK(BM_PatternFillScreen)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace chromalo
 
-// ---- Worst cases: the shipped fill beside the first-written one and a plain span fill ----
+// ---- Worst cases: the shipped fill beside the first-written one, a plain span fill
+// and the image library's flood fill ----
+#include <cstring>
 #include <vector>
+
+#include <opencv2/imgproc.hpp>
 
 #include "tests/surface/fill_oracle.h"
 #include "tests/surface/fill_scenes.h"
@@ -73,33 +77,66 @@ using fill_scenes::MakeScene;
 using fill_scenes::Scene;
 using fill_scenes::Setup;
 
-enum class Method { kFirstWritten, kShipped, kPlainSpan };
+enum class Method { kFirstWritten, kShipped, kPlainSpan, kLibrary };
 
-// The floor: a plain four-connected span fill with a stack of seeds; a pixel is
-// open while it is neither the border colour nor already the colour it is to take.
-template <typename Colour>
-void PlainSpanFill(DrawSurface& s, int sx, int sy, int border, Colour colour) {
-  Page& page = s.mutable_page(0);
-  const auto open = [&](int x, int y) {
-    const std::uint8_t p = page[DrawSurface::Index(x, y)];
-    return p != border && p != colour(x, y);
+// The colours of every column of a screen line, per pattern row.
+std::vector<std::uint8_t> ExpandRows(const TilePattern& tile) {
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(tile.rows()) * kScreenWidth);
+  for (int row = 0; row < tile.rows(); ++row)
+    for (int x = 0; x < kScreenWidth; ++x) rows[static_cast<std::size_t>(row) * kScreenWidth + x] = tile.ColourAt(row, x);
+  return rows;
+}
+
+// The floor: a plain four-connected span fill as it is usually written, with a
+// stack of segments (a row's range already painted and the direction of the row to
+// search next), which searches the row it came from again only where a new span
+// reaches past the segment. A pixel is open while it is neither the border colour
+// nor already the colour it is to take; `colours` holds those colours for each
+// column, one screen line of them per pattern row. Pixel by pixel, no word tricks.
+void PlainSpanFill(DrawSurface& s, int sx, int sy, std::uint8_t border, const std::vector<std::uint8_t>& colours) {
+  struct Segment {
+    int y, x1, x2, dir;
   };
-  std::vector<std::pair<int, int>> stack{{sx, sy}};
+  static std::vector<Segment> stack;  // kept between fills, as a caller's buffer would be
+  std::uint8_t* page = s.mutable_page(0).data();
+  const int rows = static_cast<int>(colours.size()) / kScreenWidth;
+  const auto push = [](int y, int x1, int x2, int dir) {
+    if (y + dir >= 0 && y + dir < kScreenHeight) stack.push_back({y, x1, x2, dir});
+  };
+  stack.clear();
+  push(sy, sx, sx, +1);
+  push(sy + 1, sx, sx, -1);  // the seed's own row, searched first
   while (!stack.empty()) {
-    const auto [x, y] = stack.back();
+    const Segment seg = stack.back();
     stack.pop_back();
-    if (!open(x, y)) continue;
-    int l = x, r = x;
-    while (l > 0 && open(l - 1, y)) --l;
-    while (r < kScreenWidth - 1 && open(r + 1, y)) ++r;
-    for (int i = l; i <= r; ++i) page[DrawSurface::Index(i, y)] = colour(i, y);
-    for (int ny : {y - 1, y + 1}) {
-      if (ny < 0 || ny >= kScreenHeight) continue;
-      for (int i = l; i <= r; ++i) {
-        if (open(i, ny) && (i == l || !open(i - 1, ny))) stack.push_back({i, ny});
-      }
+    const int y = seg.y + seg.dir;
+    std::uint8_t* line = page + y * kScreenWidth;
+    const std::uint8_t* c = colours.data() + (y % rows) * kScreenWidth;
+    const auto open = [line, c, border](int x) { return line[x] != border && line[x] != c[x]; };
+    int x = seg.x1;
+    for (; x >= 0 && open(x); --x) line[x] = c[x];
+    int l = x + 1;
+    if (l <= seg.x1) {  // the span under the segment's left end reaches past it
+      if (l < seg.x1) push(y, l, seg.x1 - 1, -seg.dir);
+      x = seg.x1 + 1;
+    } else {
+      for (x = seg.x1 + 1; x <= seg.x2 && !open(x); ++x) {}
+      l = x;
+    }
+    while (l <= seg.x2) {
+      for (; x < kScreenWidth && open(x); ++x) line[x] = c[x];
+      push(y, l, x - 1, seg.dir);
+      if (x > seg.x2 + 1) push(y, seg.x2 + 1, x - 1, -seg.dir);
+      for (++x; x <= seg.x2 && !open(x); ++x) {}
+      l = x;
     }
   }
+}
+
+// The image library's four-connected flood fill of the pixels equal to the seed's.
+void LibraryFill(DrawSurface& s, int x, int y, int colour) {
+  cv::Mat image(kScreenHeight, kScreenWidth, CV_8UC1, s.mutable_page(0).data());
+  cv::floodFill(image, cv::Point(x, y), cv::Scalar(colour), nullptr, cv::Scalar(), cv::Scalar(), 4);
 }
 
 // The number of pixels a fill from the seed paints.
@@ -111,56 +148,73 @@ double RegionSize(const Setup& set) {
   return n;
 }
 
-// Each repetition fills the region with the other of two paints, so that every one
-// repaints the whole region.
-void BM_SolidFill(benchmark::State& state, Scene scene, Method method) {
-  Setup set = MakeScene(scene);
-  state.counters["pixels"] = RegionSize(set);
-  DrawSurface& s = set.surface;
-  int colour = 1;
-  for (auto _ : state) {
-    switch (method) {
-      case Method::kFirstWritten:
-        fill_oracle::OracleFillRegion(s, PointArg::At(set.x, set.y), colour, kOutline);
-        break;
-      case Method::kShipped:
-        FillRegion(s, PointArg::At(set.x, set.y), colour, kOutline);
-        break;
-      case Method::kPlainSpan:
-        PlainSpanFill(s, set.x, set.y, kOutline, [colour](int, int) { return colour; });
-        break;
-    }
-    colour = colour == 1 ? 2 : 1;
+// One fill of the scene's region by the method: solid with colour 1 or 2, or with
+// the checker (first) or plain blue pattern. The library has no pattern fill.
+struct Paints {
+  const TilePattern blue{0xFF, 0x00, 0x00, 0x00};
+  const std::vector<std::uint8_t> one = std::vector<std::uint8_t>(kScreenWidth, 1);
+  const std::vector<std::uint8_t> two = std::vector<std::uint8_t>(kScreenWidth, 2);
+  const std::vector<std::uint8_t> checker_rows = ExpandRows(kChecker);
+  const std::vector<std::uint8_t> blue_rows = ExpandRows(blue);
+};
+
+void FillOnce(DrawSurface& s, const Setup& set, Method method, bool pattern, bool first, const Paints& p) {
+  const PointArg seed = PointArg::At(set.x, set.y);
+  const int colour = first ? 1 : 2;
+  const TilePattern& tile = first ? kChecker : p.blue;
+  switch (method) {
+    case Method::kFirstWritten:
+      if (pattern) fill_oracle::OracleFillPattern(s, seed, tile, kOutline);
+      else fill_oracle::OracleFillRegion(s, seed, colour, kOutline);
+      break;
+    case Method::kShipped:
+      if (pattern) FillPattern(s, seed, tile, kOutline);
+      else FillRegion(s, seed, colour, kOutline);
+      break;
+    case Method::kPlainSpan:
+      PlainSpanFill(s, set.x, set.y, kOutline,
+                    pattern ? (first ? p.checker_rows : p.blue_rows) : (first ? p.one : p.two));
+      break;
+    case Method::kLibrary:
+      LibraryFill(s, set.x, set.y, colour);
+      break;
   }
 }
 
-void BM_PatternFill(benchmark::State& state, Scene scene, Method method) {
+// Each repetition fills the region with the other of two paints, so that every one
+// repaints the whole region. Before timing, the method's first fill is checked
+// against the shipped fill's pixels.
+void RunFills(benchmark::State& state, Scene scene, Method method, bool pattern) {
+  const Paints paints;
   Setup set = MakeScene(scene);
+  if (!pattern) state.counters["pixels"] = RegionSize(set);
+  DrawSurface expected = set.surface;
+  FillOnce(expected, set, Method::kShipped, pattern, true, paints);
   DrawSurface& s = set.surface;
-  const TilePattern blue{0xFF, 0x00, 0x00, 0x00};
-  bool checker = true;
+  FillOnce(s, set, method, pattern, true, paints);
+  if (s.page(0) != expected.page(0)) {
+    state.SkipWithError("paints other pixels than the shipped fill");
+    return;
+  }
+  bool first = false;
   for (auto _ : state) {
-    const TilePattern& tile = checker ? kChecker : blue;
-    switch (method) {
-      case Method::kFirstWritten:
-        fill_oracle::OracleFillPattern(s, PointArg::At(set.x, set.y), tile, kOutline);
-        break;
-      case Method::kShipped:
-        FillPattern(s, PointArg::At(set.x, set.y), tile, kOutline);
-        break;
-      case Method::kPlainSpan:
-        PlainSpanFill(s, set.x, set.y, kOutline,
-                      [&tile](int x, int y) { return tile.ColourAt(y % tile.rows(), x); });
-        break;
-    }
-    checker = !checker;
+    FillOnce(s, set, method, pattern, first, paints);
+    first = !first;
   }
 }
+
+void BM_SolidFill(benchmark::State& state, Scene scene, Method method) { RunFills(state, scene, method, false); }
+
+// The library has no pattern fill: pattern fills are set beside its solid fill of
+// the same outline.
+void BM_PatternFill(benchmark::State& state, Scene scene, Method method) { RunFills(state, scene, method, true); }
 
 #define CHROMALO_FILL_CASES(Bench, name, scene)                                                \
   BENCHMARK_CAPTURE(Bench, name##_first_written, scene, Method::kFirstWritten)->Unit(benchmark::kMicrosecond); \
   BENCHMARK_CAPTURE(Bench, name##_shipped, scene, Method::kShipped)->Unit(benchmark::kMicrosecond);            \
   BENCHMARK_CAPTURE(Bench, name##_plain_span, scene, Method::kPlainSpan)->Unit(benchmark::kMicrosecond)
+#define CHROMALO_LIBRARY_CASE(name, scene) \
+  BENCHMARK_CAPTURE(BM_SolidFill, name##_library, scene, Method::kLibrary)->Unit(benchmark::kMicrosecond)
 
 CHROMALO_FILL_CASES(BM_SolidFill, bricks, Scene::kBricks);
 CHROMALO_FILL_CASES(BM_SolidFill, comb, Scene::kComb);
@@ -170,6 +224,14 @@ CHROMALO_FILL_CASES(BM_SolidFill, holes, Scene::kHoles);
 CHROMALO_FILL_CASES(BM_SolidFill, screen, Scene::kScreen);
 CHROMALO_FILL_CASES(BM_SolidFill, canvas, Scene::kCanvas);
 CHROMALO_FILL_CASES(BM_SolidFill, picture, Scene::kPicture);
+CHROMALO_LIBRARY_CASE(bricks, Scene::kBricks);
+CHROMALO_LIBRARY_CASE(comb, Scene::kComb);
+CHROMALO_LIBRARY_CASE(serpentine, Scene::kSerpentine);
+CHROMALO_LIBRARY_CASE(spiral, Scene::kSpiral);
+CHROMALO_LIBRARY_CASE(holes, Scene::kHoles);
+CHROMALO_LIBRARY_CASE(screen, Scene::kScreen);
+CHROMALO_LIBRARY_CASE(canvas, Scene::kCanvas);
+CHROMALO_LIBRARY_CASE(picture, Scene::kPicture);
 CHROMALO_FILL_CASES(BM_PatternFill, bricks, Scene::kBricks);
 CHROMALO_FILL_CASES(BM_PatternFill, comb, Scene::kComb);
 CHROMALO_FILL_CASES(BM_PatternFill, serpentine, Scene::kSerpentine);

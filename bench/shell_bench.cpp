@@ -81,8 +81,8 @@ void BM_ChooserPass(benchmark::State& state) {
     platform.mouse_reads = 0;
     if (counting) {
       // A 45-minute countdown armed afresh, so that no alarm falls in the batch.
-      program.timer_flag.clear();
-      program.timer_minutes = 45;
+      program.timer.counting = true;
+      program.timer.minutes = 45;
       ArmTimer(program);
     }
     try {

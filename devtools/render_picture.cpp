@@ -2,14 +2,15 @@
 // canvas and writes it as a PNG. With --regions every closed black region of the
 // canvas is filled with its own colour, which shows outlines that leak.
 //
-//   chromalo_render set1|set2 N out.png [--regions]
-//   chromalo_render page1|page2 out.png
+//   chromalo_render FOLDER N out.png [--regions]   picture N of pictures/FOLDER/
+//   chromalo_render pageN out.png                   the thumbnails of chooser page N
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
+#include "shell/chooser.h"
 #include "surface/fill.h"
 #include "surface/png_writer.h"
 
@@ -17,7 +18,7 @@ using namespace chromalo;
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: chromalo_render set1|set2 N out.png [--regions] | page1|page2 out.png\n");
+    std::fprintf(stderr, "usage: chromalo_render FOLDER N out.png [--regions] | pageN out.png\n");
     return 2;
   }
   const std::string what = argv[1];
@@ -25,20 +26,20 @@ int main(int argc, char** argv) {
   ClearCanvas(s);
   std::string out;
   bool regions = false;
-  if (what == "page1" || what == "page2") {
+  if (what.starts_with("page")) {
+    const int page = std::atoi(what.c_str() + 4);
+    if (page < 1 || page > static_cast<int>(ChooserPages().size())) return 2;
     DrawChooserGrid(s);
-    for (int cell = 1; cell <= 15; ++cell) {
-      RunPicture(s, what == "page1" ? Page1Thumbnail(cell) : Page2Thumbnail(cell));
-    }
+    DrawThumbnails(s, ChooserPages()[static_cast<std::size_t>(page) - 1]);
     out = argv[2];
   } else {
     if (argc < 4) return 2;
     const int n = std::atoi(argv[2]);
-    if (what == "set1") {
-      DrawSet1Picture(s, n);
-    } else {
-      DrawSet2Picture(s, n);
+    if (PictureOps(what, n).empty()) {
+      std::fprintf(stderr, "chromalo_render: pictures/%s/ has no picture %d\n", what.c_str(), n);
+      return 2;
     }
+    DrawPicture(s, what, n);
     out = argv[3];
     regions = argc > 4 && std::string(argv[4]) == "--regions";
   }

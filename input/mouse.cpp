@@ -61,6 +61,11 @@ void MouseDriver::MouseForgetReleased() {
   platform_.ForgetReleasedPresses();
 }
 
+void MouseDriver::MouseForgetPresses() {
+  if (Absent()) return;
+  platform_.ForgetPresses();
+}
+
 void MouseDriver::MouseSetRatio(int mickeys_per_8_pixels) {
   if (Absent()) return;
   ratio_ = mickeys_per_8_pixels;

@@ -13,11 +13,9 @@
 
 namespace chromalo {
 
-struct MouseState {
-  int x = 0;
-  int y = 0;
-  int buttons = 0;  // bits 0..2: left, right, middle
-};
+// What MouseStatus reports: the platform's own pointer sample, with the button bits
+// cut to the three buttons (bits 0..2: left, right, middle).
+using MouseState = MouseSample;
 
 // Builds a pointer image from 16 rows of 16 characters: "X" black (screen mask 0,
 // cursor mask 0), "o" white (screen mask 0, cursor mask 1), anything else lets the
@@ -79,6 +77,8 @@ class MouseDriver {
   void MouseSetWindow(int top, int left, int bottom, int right);
   // Forgets the presses of buttons already let go (see Platform); held ones stay.
   void MouseForgetReleased();
+  // Forgets every press, held ones too: they count as up until let go (see Platform).
+  void MouseForgetPresses();
   // Installs the shape when the record holds at least 64 bytes.
   void MouseSetCursor(int hot_x, int hot_y, std::span<const std::uint8_t> record);
 

@@ -1,7 +1,10 @@
 // Where everything stands on the main screen: the frames, boxes and texts that are
 // drawn, the regions that are hit-tested, and where the pointer is put. This is the
-// only place that holds these positions; the drawing code, the hit tests and the
-// tests all read them from here.
+// only place in the program that holds these positions: the drawing code and the hit
+// tests read them from here, and `scripts/check_tree.py positions` fails on one
+// written as a number elsewhere in the shipped code. The tests are not held to it:
+// many click and look at coordinates written out as numbers, which checks this table
+// from outside; others take their places from here.
 //
 // Text positions are 1-based rows and columns of the 80 x 43 text grid; hit boxes
 // are screen pixels with both ends included. Hit boxes are data of their own, not
@@ -138,9 +141,10 @@ inline constexpr std::array<GridRow, 3> kGridRows{{{7, 15}, {17, 25}, {27, 35}}}
 inline constexpr Band kCellRows[] = {{53, 117}, {132, 197}, {212, 276}};
 inline constexpr Band kCellColumns[] = {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}};
 inline constexpr int kCellsPerRow = 5;
-inline constexpr Cell kPageLabel = kPagePlace.label;  // "Page 1", "Page 2", "Page 3"
-inline constexpr Cell kPage3Notice1{20, 18};
-inline constexpr Cell kPage3Notice2{22, 18};
+inline constexpr Cell kPageLabel = kPagePlace.label;  // the shown page's label, "Page 1"
+// The notice of the page of drawings while none are kept.
+inline constexpr Cell kNoDrawingsNotice1{20, 18};
+inline constexpr Cell kNoDrawingsNotice2{22, 18};
 
 // The cell (1..15) under a point, or 0 when it is in none.
 constexpr int CellAt(int x, int y) {
@@ -167,10 +171,12 @@ inline constexpr Band kCrayonRows[kSwatchRows] = {{55, 90}, {95, 131}, {135, 170
                                                   {175, 211}, {215, 251}, {255, 290}};
 
 // ---- Arrow Draw ------------------------------------------------------------------
-// The drawing is clipped to the canvas. The single-lined frame's top line lies on
-// y 28 and is one pixel thick: a dark stroke there would open it and let the next
-// fill flood the screen, so the clip keeps off that line.
-inline constexpr HitRegion kArrowDrawClip{13, 499, 29, 298};
+// The drawing is clipped to the canvas, inside the single-lined frame: its top line
+// lies on y 28 and is one pixel thick (a dark stroke there would open it and let the
+// next fill flood the screen), and its right line covers x 499..500 (a dark stroke
+// there would change the frame a kept drawing is checked against). The pen's limits
+// and the clip therefore meet at x 498 on the right.
+inline constexpr HitRegion kArrowDrawClip{13, 498, 29, 298};
 // The pen is kept within these limits after every pass, inside the clip.
 inline constexpr HitRegion kArrowDrawPenLimits{14, 498, 29, 298};
 inline constexpr Cell kArrowDrawPrompt{2, 6};   // "Select Starting Position"

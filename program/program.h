@@ -19,8 +19,9 @@
 
 namespace chromalo {
 
-// The key of a picture's undo history and kept work: its chooser page and cell.
-constexpr int HistoryKey(int page, int picture) { return page * 100 + picture; }
+// The key of a picture's undo history: its chooser page (an index into the table of
+// pages) and cell.
+constexpr int HistoryKey(int page, int picture) { return (page + 1) * 100 + picture; }
 // Arrow Draw drawings are numbered from here: kept ones by their number, the others
 // from kUnkeptDrawings on.
 inline constexpr int kFirstDrawingKey = 1000;
@@ -41,54 +42,69 @@ struct Program {
   RandomGenerator random;
 
   // Program-wide state.
-  int screen_mode = 1;       // chooser page 1, 2 or 3
-  int picture_number = 0;    // picture in the canvas, 1..15
-  int arrow_draw_flag = 0;   // 1 while the canvas holds an Arrow Draw drawing
-  int cursor_kind = 2;       // 1 paint can, 2 hand
-  SwatchTable swatches;      // the 42 fill swatches, built at start-up
-  TilePattern current_tile;  // fill applied by a canvas click
-  // Set when a thumbnail is picked: the canvas waits until the button is released,
-  // so that the press that picked the picture does not also fill it.
-  bool await_release = false;
-  std::string key_string;    // last key read by the title sequence
+  // The chooser page shown, or the one the picture in the canvas came from: an index
+  // into the table of pages (pictures/chooser_pages.h).
+  int shown_page = 0;
+  int picture_number = 0;      // picture in the canvas, 1..15
+  bool in_arrow_draw = false;  // the canvas holds an Arrow Draw drawing
+  int cursor_kind = 2;         // 1 paint can, 2 hand
+  SwatchTable swatches;        // the 42 fill swatches, built at start-up
+  TilePattern current_tile;    // fill applied by a canvas click
+  std::string title_key;  // last key read by the title sequence
 
-  // Timer.
-  std::string timer_flag = "Timer";  // "Timer" while idle, empty while counting
-  int timer_minutes = 0;
-  int timer_target = 0;
-  int timer_last_minute = 0;
-  // The clock's minute of the day at the last reading, and the minutes of the days
-  // passed since start-up, so that minute counts keep growing across midnight.
-  int timer_day_minute = 0;
-  int timer_day_base = 0;
+  // The countdown timer (tools/timer.h).
+  struct Countdown {
+    bool counting = false;  // a countdown runs; else the timer box shows " Timer "
+    int minutes = 0;        // the minutes typed for it
+    int target = 0;         // the minute count at which it reaches 0
+    int last_minute = 0;    // the minute count at the last update
+    // The clock's minute of the day at the last reading, and the minutes of the days
+    // passed since start-up, so that minute counts keep growing across midnight.
+    int day_minute = 0;
+    int day_base = 0;
+  } timer;
 
   // What the program adds to the colouring book as it was first made; each can be
   // switched off, and with all off it behaves exactly as it did.
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
+    // Quit ends the program only while Shift is held (a parent's hand, not a child's
+    // click); the exit question says so.
+    bool quit_lock = false;
   } features;
-  // Undo histories, kept while the program runs: one per picture (see HistoryKey)
-  // and one per Arrow Draw drawing. `canvas_history` is the shown canvas's own while
-  // the colouring or the Arrow Draw loop has it, else null.
+  // Undo histories, kept while the program runs and all together within
+  // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.
+  // `canvas_history` is the shown canvas's own while the colouring or the Arrow Draw
+  // loop has it, else null.
   std::map<int, CanvasHistory> histories;
   CanvasHistory* canvas_history = nullptr;
-  int drawings_started = 0;
+  std::uint64_t histories_shown = 0;  // histories opened so far (CanvasHistory::last_shown)
+  int unkept_drawings = 0;  // drawings not kept that have had a history of their own
 
   // Kept work (when the platform has a store): the name the shown canvas is kept
   // under ("" when it is not kept), its pixels as last kept, and whether and since
-  // when it has changed. While a dialog or the screen saver covers the screen, the
-  // canvas as the child left it is in page 1 (`canvas_page`).
-  std::string work_name;
-  std::vector<std::uint8_t> work_kept;
-  bool work_changed = false;
-  float work_changed_at = 0;
+  // when it has changed.
+  struct KeptWork {
+    std::string name;
+    std::vector<std::uint8_t> pixels;
+    bool changed = false;
+    float changed_at = 0;
+  } kept;
+  // The surface page that holds the canvas as the child left it: 0, or 1 while a
+  // dialog or the screen saver covers the screen.
   int canvas_page = 0;
   int drawing_strokes = 0;  // strokes of the Arrow Draw drawing being made
-
-  // Confirmation dialog inputs.
-  std::string dialog_title;
-  int dialog_title_colour = 15;
 };
+
+// Ends a wait that heard neither the mouse nor the command keys (a button's press,
+// keys awaited, an alarm, a question, the saver): presses let go meanwhile and
+// command keys typed meanwhile are dropped, so that none of them acts later,
+// somewhere else. A button still held stays down.
+inline void ForgetUnheardInput(Program& program) {
+  program.mouse.MouseForgetReleased();
+  while (program.platform.ReadCommand() != CommandKey::kNone) {
+  }
+}
 
 }  // namespace chromalo

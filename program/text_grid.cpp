@@ -48,24 +48,13 @@ void TextFrame(DrawSurface& surface, const layout::Frame& frame, int colour, int
 }
 
 void BlankCells(DrawSurface& surface, const layout::CellBlock& block) {
-  const std::string blanks(static_cast<std::size_t>(block.right - block.left + 1), '\0');
-  for (int row = block.top; row <= block.bottom; ++row) {
-    WriteAt(surface, row, block.left, surface.foreground_colour, blanks);
-  }
+  surface.SetForegroundColour(surface.foreground_colour);
+  surface.BlankCells(block.top, block.left, block.bottom, block.right);
 }
 
 void ClearCanvas(DrawSurface& surface) {
   BlankCells(surface, layout::kCanvasCells);
   TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
-}
-
-void DrawGridRow(DrawSurface& surface, int top, int bottom) {
-  for (int left : layout::kGridColumns) TextFrame(surface, top, bottom, left, layout::kGridFrameWidth, 4, kSingleLine);
-}
-
-void DrawChooserGrid(DrawSurface& surface) {
-  TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
-  for (const layout::GridRow& row : layout::kGridRows) DrawGridRow(surface, row.top, row.bottom);
 }
 
 }  // namespace chromalo

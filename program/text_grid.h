@@ -1,6 +1,5 @@
 // Text-grid helpers shared by everything that draws on the main screen: line-drawing
-// frames, blanking of cells, texts written at a cell, the canvas clear and the
-// chooser's grid of thumbnail boxes.
+// frames, blanking of cells, texts written at a cell and the canvas clear.
 #pragma once
 
 #include <string_view>
@@ -25,8 +24,5 @@ void WriteAt(DrawSurface& surface, const layout::Cell& at, int colour, std::stri
 void WriteAt(DrawSurface& surface, const layout::PlacedText& text);
 // Blanks the canvas and draws its double-lined frame again.
 void ClearCanvas(DrawSurface& surface);
-// One row of the chooser's grid: five single-lined boxes between the two rows.
-void DrawGridRow(DrawSurface& surface, int top, int bottom);
-void DrawChooserGrid(DrawSurface& surface);
 
 }  // namespace chromalo

@@ -76,7 +76,7 @@ def check_layers(root):
             continue
         base = cmake.parent.relative_to(root).as_posix()
         for word in re.findall(r"[\w./${}-]+\.cpp", cmake.read_text()):
-            word = word.replace("${name}", "*")
+            word = re.sub(r"\$\{\w+\}", "*", word)
             listed.add(word if base == "." else f"{base}/{word}")
     for path in root.rglob("*.cpp"):
         rel = path.relative_to(root).as_posix()

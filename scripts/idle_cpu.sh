@@ -33,24 +33,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The minimal waiting program.
-cat >"$DESKTOP_TMP/waiter.c" <<'EOF'
-#include <SDL.h>
-int main(int argc, char** argv) {
-  (void)argc; (void)argv;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("waiter", 0, 0, 320, 240, SDL_WINDOW_SHOWN);
-  if (!w) return 1;
-  SDL_Event e;
-  for (;;) {
-    if (SDL_WaitEventTimeout(&e, 1000) == 1 && e.type == SDL_QUIT) break;
-  }
-  SDL_DestroyWindow(w);
-  SDL_Quit();
-  return 0;
-}
-EOF
 # shellcheck disable=SC2046
-cc -O2 -o "$DESKTOP_TMP/waiter" "$DESKTOP_TMP/waiter.c" $(sdl2-config --cflags --libs) || fail "cannot build the waiting program"
+cc -O2 -o "$DESKTOP_TMP/waiter" "$ROOT/bench/window/waiter.c" $(sdl2-config --cflags --libs) || fail "cannot build the waiting program"
 
 start_xvfb
 TICKS_PER_S=$(getconf CLK_TCK)
@@ -79,13 +63,7 @@ bring_to() {
   xdotool windowfocus "$WIN" 2>/dev/null
   # The title has reached its prompt when the prompt's row shows colour 11.
   local end=$((SECONDS + DEADLINE))
-  until capture "$DESKTOP_TMP/shot.rgb" && python3 - "$DESKTOP_TMP/shot.rgb" <<'EOF'
-import sys
-data = open(sys.argv[1], 'rb').read()
-y = (2 * 316 + 1) * 960 // 700
-row = data[y * 1280 * 3:(y + 1) * 1280 * 3]
-sys.exit(0 if bytes([0x55, 0xFF, 0xFF]) in bytes(row) else 1)
-EOF
+  until capture "$DESKTOP_TMP/shot.rgb" && python3 "$ROOT/bench/window/prompt_shown.py" "$DESKTOP_TMP/shot.rgb"
   do
     [ "$SECONDS" -lt "$end" ] || fail "the title's prompt never showed"
     sleep 0.3
@@ -134,38 +112,7 @@ measure_state() {
 # the colour of Q between two captures less than 13 passes apart gives their number.
 letter_rate() {
   bring_to title
-  python3 - "$WIN" "$MEASURE" <<'EOF'
-import subprocess, sys, time
-win, seconds = sys.argv[1], float(sys.argv[2])
-def rgb(v):
-    return ((v >> 2 & 1) * 0xAA + (v >> 5 & 1) * 0x55, (v >> 1 & 1) * 0xAA + (v >> 4 & 1) * 0x55,
-            (v & 1) * 0xAA + (v >> 3 & 1) * 0x55)
-palette = [0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F]
-colour = {rgb(v): n for n, v in enumerate(palette)}
-def q_colour():
-    # The Q at row 6, column 31: surface x 240..247, y 40..47; count its lit pixels.
-    out = subprocess.run(['import', '-window', win, '-crop', '16x22+480+110', '-depth', '8', 'rgb:-'],
-                         capture_output=True).stdout
-    counts = {}
-    for i in range(0, len(out) - 2, 3):
-        c = colour.get(tuple(out[i:i + 3]))
-        if c: counts[c] = counts.get(c, 0) + 1
-    return max(counts, key=counts.get) if counts else None
-samples = []
-end = time.time() + seconds
-while time.time() < end:
-    t = time.time()
-    c = q_colour()
-    samples.append(((t + time.time()) / 2, c))
-samples = [s for s in samples if s[1] is not None]
-passes = 0
-for (t0, a), (t1, b) in zip(samples, samples[1:]):
-    passes += ((b - a) * 3) % 13  # 9 * 3 = 1 (mod 13)
-span = samples[-1][0] - samples[0][0]
-gaps = max(t1 - t0 for (t0, _), (t1, _) in zip(samples, samples[1:]))
-print(f"title letter cycle: {passes / span:.1f} passes a second "
-      f"({len(samples)} captures over {span:.1f} s, longest gap {gaps * 1000:.0f} ms)")
-EOF
+  python3 "$ROOT/bench/window/letter_rate.py" "$WIN" "$MEASURE"
   stop_chromalo
 }
 
@@ -180,24 +127,7 @@ sparkle_rate() {
   ta=$(date +%s.%N); capture "$DESKTOP_TMP/a.rgb"
   sleep 4
   tb=$(date +%s.%N); capture "$DESKTOP_TMP/b.rgb"
-  python3 - "$DESKTOP_TMP/a.rgb" "$DESKTOP_TMP/b.rgb" "$ta" "$tb" <<'EOF'
-import sys
-def lit(path):
-    data = open(path, 'rb').read()
-    n = 0
-    for y in range(350):
-        wy = (2 * y + 1) * 960 // 700
-        row = data[wy * 1280 * 3:(wy + 1) * 1280 * 3]
-        for x in range(640):
-            i = (2 * x + 1) * 3
-            if row[i] or row[i + 1] or row[i + 2]: n += 1
-    return n
-a, b = lit(sys.argv[1]), lit(sys.argv[2])
-span = float(sys.argv[4]) - float(sys.argv[3])
-# A sparkle lights 9 pixels; on average 6.84 of them fall on the screen (y up to 459).
-print(f"saver: {(b - a) / span:.0f} pixels lit a second, about {(b - a) / span / 6.84:.0f} sparkles a second "
-      f"(lit {a} then {b} over {span:.1f} s)")
-EOF
+  python3 "$ROOT/bench/window/sparkle_rate.py" "$DESKTOP_TMP/a.rgb" "$DESKTOP_TMP/b.rgb" "$ta" "$tb"
   stop_chromalo
 }
 

@@ -12,10 +12,10 @@ set -euo pipefail
 say() { echo "setup: $*"; }
 
 purpose=${1:-}
-play=(cmake ninja-build g++ pkg-config libpng-dev libsdl2-dev)
-test_tools=(libgtest-dev libgmock-dev libbenchmark-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
+play=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev libsdl2-image-dev libcairo2-dev)
+test_tools=(libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
             clang libclang-rt-14-dev desktop-file-utils appstream lintian
-            emscripten node-acorn chromium)
+            emscripten node-acorn chromium python3-skimage cups cups-client poppler-utils)
 case "$purpose" in
   play) pkgs=("${play[@]}"); what="building and playing" ;;
   test) pkgs=("${play[@]}" "${test_tools[@]}"); what="building, playing and testing"

@@ -1,5 +1,6 @@
 #include "shell/buttons.h"
 
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "program/program.h"
 #include "surface/clock.h"
@@ -77,7 +78,7 @@ void DrawButton(Program& program, const PushButton& button) {
   SetPoint(s, PointArg::At(button.place.anchor.x, button.place.anchor.y));
   RunDrawCommands(s, button.outline);
   DrawLook(s, button, button.startup, 8, 7);
-  if (button.label.empty()) WriteAt(s, button.place.label, button.label_colour, "Page 1");
+  if (button.label.empty()) WriteAt(s, button.place.label, button.label_colour, ChooserPages().front().label);
 }
 
 void PressButton(Program& program, const PushButton& button) {
@@ -87,6 +88,7 @@ void PressButton(Program& program, const PushButton& button) {
   program.sound.PlaySoundString(program.platform, kPressRests);
   DrawLook(program.surface, button, button.raised, 8, 7);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);  // a tap during the press is gone; a button held still counts
 }
 
 }  // namespace chromalo

@@ -28,7 +28,7 @@ extern const PushButton kClearButton;
 extern const PushButton kNewPictureButton;
 extern const PushButton kPageButton;
 
-// The start-up look: outline, raised bevels, face and label ("Page 1" for the page button).
+// The start-up look: outline, raised bevels, face and label (the first chooser page's for the page button).
 void DrawButton(Program& program, const PushButton& button);
 void PressButton(Program& program, const PushButton& button);
 

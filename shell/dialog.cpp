@@ -11,7 +11,7 @@ namespace {
 
 using namespace layout;
 
-void DrawDialog(Program& program) {
+void DrawDialog(Program& program, std::string_view title, int title_colour) {
   DrawSurface& s = program.surface;
   BlankCells(s, kDialogCells);
   TextFrame(s, kDialogFrame, 15, kSingleLine);
@@ -23,19 +23,19 @@ void DrawDialog(Program& program) {
   FillRegion(s, PointArg::At(kYesFillPoint.x, kYesFillPoint.y), 10, 15);
   TextFrame(s, kNoDivider, 15, kSingleLine);
   FillRegion(s, PointArg::At(kNoFillPoint.x, kNoFillPoint.y), 12, 15);
-  WriteAt(s, kDialogTitle, program.dialog_title_colour, program.dialog_title);
+  WriteAt(s, kDialogTitle, title_colour, title);
   WriteAt(s, kYesLabel, 10, "YES");
   WriteAt(s, kNoLabel, 12, "NO");
 }
 
 }  // namespace
 
-Answer ConfirmDialog(Program& program) {
+Answer ConfirmDialog(Program& program, std::string_view title, int title_colour, bool yes_needs_shift) {
   program.platform.SetActivity(Activity::kDialog);
   program.mouse.MouseHide();
   program.surface.CopyPage(0, 1);
   program.canvas_page = 1;  // until NO puts the screen back, or the caller after YES
-  DrawDialog(program);
+  DrawDialog(program, title, title_colour);
   program.cursor_kind = kHandCursor;
   SelectCursor(program.mouse, program.cursor_kind);
   program.mouse.MouseShow();
@@ -45,9 +45,10 @@ Answer ConfirmDialog(Program& program) {
   for (;;) {
     const MouseState m = program.mouse.MouseStatus();
     if (m.buttons != 1) continue;
-    if (kYes.Contains(m.x, m.y)) {
+    if (kYes.Contains(m.x, m.y) && (!yes_needs_shift || program.platform.ShiftHeld())) {
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
+      ForgetUnheardInput(program);  // the command keys typed meanwhile
       return Answer::kYes;
     }
     if (kNo.Contains(m.x, m.y)) {
@@ -58,6 +59,7 @@ Answer ConfirmDialog(Program& program) {
       program.cursor_kind = kPaintCanCursor;
       SelectCursor(program.mouse, program.cursor_kind);
       program.mouse.MouseShow();
+      ForgetUnheardInput(program);
       return Answer::kNo;
     }
   }

@@ -51,7 +51,10 @@ void Put(DrawSurface& s, int row, int column, int colour, std::string_view text)
   s.WriteText(text, false);
 }
 
-void DrawHelp(DrawSurface& s) {
+// What Quit does while it is locked.
+constexpr std::string_view kLockedQuit = "ends the program only while Shift is held";
+
+void DrawHelp(DrawSurface& s, bool quit_locked) {
   s.mutable_page(0).fill(0);
   Put(s, layout::kHelpHeading.row, layout::kHelpHeading.column, kHeadingColour, "CHROMALO  -  How to play");
   Put(s, layout::kHelpGoBack.row, layout::kHelpGoBack.column, kGoBackColour, "Any key or click goes back");
@@ -64,7 +67,8 @@ void DrawHelp(DrawSurface& s) {
       Put(s, row++, layout::kHelpScreenColumn, kScreenColour, screen);
     }
     Put(s, row, kHelpInputColumn, kInputColour, entry.input);
-    for (const std::string& line : Wrapped(entry.effect, kEffectWidth)) Put(s, row++, kHelpEffectColumn, kEffectColour, line);
+    const bool locked = quit_locked && entry.input == "click Quit";
+    for (const std::string& line : Wrapped(locked ? kLockedQuit : entry.effect, kEffectWidth)) Put(s, row++, kHelpEffectColumn, kEffectColour, line);
   }
 }
 
@@ -92,16 +96,18 @@ struct DrawingState {
 
 void ShowHelp(Program& program) {
   DrawSurface& s = program.surface;
-  // While the help stands every key is a key, F1 too: any of them goes back.
+  // While the help stands every key is a key, F1 too: any of them goes back. The
+  // keys typed before wait aside for what the help covers.
   program.platform.TakeCommandKeys(0);
   program.platform.SetActivity(Activity::kWholeScreen);
+  program.platform.SetKeysAside(true);
   program.mouse.MouseHide();
   const DrawingState state(s);
   s.CopyPage(0, 1);
   const int canvas_page = program.canvas_page;
   program.canvas_page = 1;
   s.ResetPalette();
-  DrawHelp(s);
+  DrawHelp(s, program.features.quit_lock);
   program.mouse.MouseShow();
   for (;;) {
     if (program.mouse.MouseStatus().buttons != 0) {
@@ -112,6 +118,7 @@ void ShowHelp(Program& program) {
     }
     if (!ReadKey(program.platform).empty()) break;
   }
+  program.platform.SetKeysAside(false);
   program.mouse.MouseHide();
   s.CopyPage(1, 0);
   state.Restore(s);

@@ -1,11 +1,14 @@
 // The child's work kept from one run to the next, when the platform has a store:
-// the colouring of every picture, and the Arrow Draw drawings shown on chooser
-// page 3. A canvas is kept a few seconds after it changes, when the child leaves it,
-// and when the program is ended in any way; a kept file that cannot be used is set
-// aside and the picture starts afresh.
+// the colouring of every picture, and the Arrow Draw drawings that the chooser's page
+// of drawings shows. A canvas is kept a few seconds after it changes, when the child
+// leaves it, and when the program is ended in any way; a kept file that cannot be
+// used is set aside and the picture starts afresh.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chromalo {
@@ -14,11 +17,13 @@ struct Program;
 
 // Seconds a change waits before it is kept, so that a drag of fills is kept once.
 inline constexpr float kKeepAfterSeconds = 2.0f;
-// Drawings page 3 shows, the newest first.
+// Drawings the chooser's page of drawings shows, the newest first.
 inline constexpr int kShownDrawings = 15;
+// Drawings are numbered from 1 to this; past it no more are kept.
+inline constexpr int kLastDrawingNumber = 9999;
 
-// The name a picture of chooser page 1 or 2 is kept under.
-std::string PictureWorkName(int page, int picture);
+// The name picture `picture` of a folder of pictures is kept under: "set1-04.png".
+std::string PictureWorkName(std::string_view folder, int picture);
 
 // The picture just drawn afresh on the canvas becomes the kept one: its colouring
 // comes back when it was kept. True when it came back.
@@ -33,17 +38,19 @@ void KeepNow(Program& program);
 // Keeps the canvas and lets it go: nothing is kept until the next picture opens.
 void LeaveKeptWork(Program& program);
 
-// An Arrow Draw drawing with at least one stroke becomes kept under a new name.
+// An Arrow Draw drawing with at least one stroke becomes kept under a new name, one
+// no kept drawing has; none when every number is taken (said to the parent).
 void KeepNewDrawing(Program& program);
 // The kept drawings, newest first, at most kShownDrawings.
 std::vector<std::string> KeptDrawings(Program& program);
-// Chooser page 3 with kept drawings: the grid and each drawing reduced into its
-// cell; false (nothing drawn) when none are kept.
-bool DrawKeptDrawingsPage(Program& program);
+// A kept canvas's pixels as they are in its file, for a thumbnail: nothing when it
+// cannot be read or is not the canvas's size (it is set aside only when opened).
+std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const std::string& name);
 // Opens kept drawing `index` (0 newest) on the Arrow Draw canvas; false when there
 // is none such or it cannot be used.
 bool OpenKeptDrawing(Program& program, int index);
-// The number in a drawing's name (its history key's offset).
+// The number in a drawing's name (its history key's offset), 1..kLastDrawingNumber;
+// 0 for any other name.
 int DrawingNumber(const std::string& name);
 
 }  // namespace chromalo

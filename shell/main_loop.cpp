@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "input/cursors.h"
-#include "pictures/chooser.h"
-#include "pictures/picture_sets.h"
 #include "program/layout.h"
 #include "program/program.h"
 #include "program/text_grid.h"
 #include "shell/buttons.h"
+#include "shell/chooser.h"
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
 #include "tools/arrow_draw.h"
+#include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
 #include "tools/swatches.h"
 #include "tools/timer.h"
@@ -31,45 +31,23 @@ void Select(Program& program, int cursor_kind) {
   SelectCursor(program.mouse, cursor_kind);
 }
 
-void Ask(Program& program, std::string_view title, int colour) {
-  program.dialog_title = title;
-  program.dialog_title_colour = colour;
+// Whether Quit may end the program now: always, unless it is locked and no Shift is held.
+bool QuitAllowed(Program& program) {
+  return !program.features.quit_lock || program.platform.ShiftHeld();
 }
 
-// Draws the page the chooser shows into a cleared canvas; page 3 shows the kept
-// drawings when there are any.
-void DrawPage(Program& program) {
-  if (program.screen_mode == 3 && DrawKeptDrawingsPage(program)) return;
-  if (program.screen_mode != 3) DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
-
-void ShowChooser(Program& program) {
-  ClearCanvas(program.surface);
-  if (program.screen_mode == 3) return DrawPage(program);
-  DrawChooserGrid(program.surface);
-  DrawChooserPage(program);
-}
+// Draws the picture in the canvas afresh, from the folder of the page it came from.
 
 void DrawPicture(Program& program) {
-  if (program.screen_mode == 1) {
-    DrawSet1Picture(program.surface, program.picture_number);
-  } else if (program.screen_mode == 2) {
-    DrawSet2Picture(program.surface, program.picture_number);
-  }
+  DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
-// The canvas waits for the release of the press that picked the picture.
-bool CanvasReady(Program& program, const MouseState& m) {
-  if (program.await_release && m.buttons == 0) program.await_release = false;
-  return !program.await_release;
-}
-
-// ---- Undo and redo.
-// While the colouring or the Arrow Draw loop runs, it takes the undo keys from the
-// platform; whatever leaves the loop's own work (a dialog, the saver, another state)
-// hands them back first, so that everywhere else they are typed keys as always. One
-// step is one press of the button on the canvas, however many regions it fills.
+// ---- Undo, redo and help.
+// From the main screen on, the command keys of the features switched on are taken
+// from the platform and never reach the key buffer: the colouring and the Arrow Draw
+// loop serve the undo keys, the three loops and the keyboard drawing serve F1, and a
+// wait that serves none of them drops those typed meanwhile (ForgetUnheardInput). One
+// undo step is one press of the button on the canvas, however many regions it fills.
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
@@ -80,7 +58,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -88,25 +74,31 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
   program.canvas_page = 0;
 }
 
-// The command keys a loop takes: F1 when help is on, and in the colouring and Arrow
-// Draw loops the undo keys when undo is on. None at all when both are off, so that
-// every key then reaches the key buffer as it always did.
-void TakeCommandKeys(Program& program, bool canvas) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (canvas && program.canvas_history ? kUndoKeys : 0);
+// The command keys taken: F1 when help is on, the undo keys when undo is on. None
+// at all when both are off, so that every key then reaches the key buffer as it
+// always did.
+void TakeCommandKeys(Program& program) {
+  const unsigned keys = (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0);
   if (keys) program.platform.TakeCommandKeys(keys);
 }
 
-// Ends the step in progress and hands the command keys back.
+// The help screen, which reads every key as a key while it stands; the command keys
+// are taken again after it.
+void Help(Program& program) {
+  ShowHelp(program);
+  TakeCommandKeys(program);
+}
+
+// Ends the step in progress.
 void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
-  if (program.canvas_history || program.features.help) program.platform.TakeCommandKeys(0);
+  CommitStep(program);
 }
 
 void BeginStep(Program& program) {
@@ -115,14 +107,13 @@ void BeginStep(Program& program) {
 
 // Serves the command keys taken: the help screen, undo and redo.
 void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.canvas_history) return;
+  if (!program.features.help && !program.features.undo) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
-      ShowHelp(program);
-      TakeCommandKeys(program, history != nullptr);
+      CommitStep(program);
+      Help(program);
       continue;
     }
     if (!history) continue;
@@ -137,8 +128,8 @@ void ServeCommandKeys(Program& program) {
 // One pass's start in the colouring and Arrow Draw loops: the undo keys are taken,
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
-  TakeCommandKeys(program, true);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
+  TakeCommandKeys(program);
+  if (m.buttons == 0) CommitStep(program);
   ServeCommandKeys(program);
   KeepIfDue(program);
 }
@@ -155,22 +146,19 @@ constexpr CanvasLoop kColouringLoop{State::kColouring, true};
 constexpr CanvasLoop kArrowDrawLoop{State::kArrowDraw, false};
 
 // Asks the question; on NO the loop starts a new pass (without the timer update).
-bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour) {
-  Ask(program, title, colour);
+bool Confirmed(Program& program, const CanvasLoop& loop, std::string_view title, int colour,
+               bool yes_needs_shift = false) {
   if (loop.shows_hand) Select(program, kHandCursor);
-  return ConfirmDialog(program) == Answer::kYes;
+  return ConfirmDialog(program, title, colour, yes_needs_shift) == Answer::kYes;
 }
 
 // Acts on a click in one of the shared regions; the next state when the loop ends or
 // starts its pass again, nothing when it goes on to the timer update.
-std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m,
-                                     bool canvas_ready) {
+std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, const MouseState& m) {
   if (layout::kCanvas.Contains(m.x, m.y)) {
-    if (canvas_ready) {
-      BeginStep(program);
-      CanvasFill(program.mouse, program.surface, program.current_tile, m.x, m.y);
-      MarkChanged(program);
-    }
+    BeginStep(program);
+    CanvasFill(program.mouse, program.surface, program.current_tile, m.x, m.y);
+    MarkChanged(program);
     return std::nullopt;
   }
   if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
@@ -182,7 +170,8 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   } else if (layout::kSwatchPanel.Contains(m.x, m.y)) {
     SelectSwatch(program);
   } else if (kQuitButton.place.hit.Contains(m.x, m.y)) {
-    if (!Confirmed(program, loop, " EXIT PROGRAM ", 12)) return loop.self;
+    const bool locked = program.features.quit_lock;
+    if (!Confirmed(program, loop, locked ? "SHIFT+YES=EXIT" : " EXIT PROGRAM ", 12, locked)) return loop.self;
     LeaveCanvas(program);
     PressButton(program, kQuitButton);
     return State::kClosing;
@@ -194,7 +183,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
     ShowChooser(program);
     if (loop.shows_hand) Select(program, kHandCursor);
     program.mouse.MouseShow();
-    program.arrow_draw_flag = 0;
+    program.in_arrow_draw = false;
     program.drawing_strokes = 0;
     return State::kChooser;
   }
@@ -212,8 +201,8 @@ State OpenDrawing(Program& program, int index) {
     program.mouse.MouseShow();
     return State::kChooser;
   }
-  program.arrow_draw_flag = 1;
-  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.work_name));
+  program.in_arrow_draw = true;
+  OpenHistory(program, kFirstDrawingKey + DrawingNumber(program.kept.name));
   Select(program, kPaintCanCursor);
   program.mouse.MouseShow();
   return State::kArrowDraw;
@@ -225,22 +214,20 @@ State ChooserLoop(Program& program) {
   for (;;) {
     program.platform.SetActivity(Activity::kChooser);
     Select(program, kHandCursor);
-    TakeCommandKeys(program, false);
+    TakeCommandKeys(program);
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
     if (IsClick(m)) {
-      LeaveCanvasWork(program);  // every action here reads keys as keys, or leaves
+      LeaveCanvasWork(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
-        if (program.screen_mode != 3 || !KeptDrawings(program).empty()) return State::kThumbnailPick;
-      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y)) {
+        if (OpenableCells(program) > 0) return State::kThumbnailPick;
+      } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
         PressButton(program, kQuitButton);
         return State::kClosing;
       } else if (kPageButton.place.chooser_hit.Contains(m.x, m.y)) {
         PressButton(program, kPageButton);
-        program.screen_mode = program.screen_mode == 1 ? 2 : program.screen_mode == 2 ? 3 : 1;
         program.mouse.MouseHide();
-        ClearCanvas(program.surface);
-        DrawPage(program);
+        TurnPage(program);
         program.mouse.MouseShow();
         continue;  // no timer update on this pass
       } else if (layout::kTimerBox.Contains(m.x, m.y)) {
@@ -248,7 +235,7 @@ State ChooserLoop(Program& program) {
         program.mouse.MouseHide();
         program.surface.SetForegroundColour(13);
         program.surface.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
-        program.surface.WriteNumber(program.timer_minutes);
+        program.surface.WriteNumber(program.timer.minutes);
         program.mouse.MouseShow();
       }
     }
@@ -261,22 +248,19 @@ State ThumbnailPick(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     const int cell = CellAt(m.x, m.y);
     if (cell == 0) continue;
-    if (program.screen_mode == 3) {
-      if (cell > static_cast<int>(KeptDrawings(program).size())) continue;
-      program.await_release = true;
-      return OpenDrawing(program, cell - 1);
-    }
-    program.await_release = true;
-    if (program.screen_mode == 1 && cell == 15) {
+    const std::optional<CellOpens> opens = WhatCellOpens(program, cell);
+    if (!opens) continue;
+    if (opens->what == CellOpens::What::kKeptDrawing) return OpenDrawing(program, opens->number);
+    if (opens->what == CellOpens::What::kArrowDraw) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = cell;
+    program.picture_number = opens->number;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(program.screen_mode, cell));
-    OpenHistory(program, HistoryKey(program.screen_mode, cell));
+    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -288,7 +272,6 @@ State ColouringLoop(Program& program) {
     program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
-    const bool canvas_ready = CanvasReady(program, m);
     if (IsClick(m)) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
         // A clear answered YES is one step of its own, so it can be undone; the step
@@ -308,7 +291,7 @@ State ColouringLoop(Program& program) {
         program.mouse.MouseShow();
         LeaveCanvasWork(program);
         MarkChanged(program);
-      } else if (auto next = CanvasLoopClick(program, kColouringLoop, m, canvas_ready)) {
+      } else if (auto next = CanvasLoopClick(program, kColouringLoop, m)) {
         return *next;
       }
     }
@@ -319,14 +302,14 @@ State ColouringLoop(Program& program) {
 State ArrowDrawEntry(Program& program) {
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
-  program.arrow_draw_flag = 1;
+  program.in_arrow_draw = true;
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
   program.drawing_strokes = 0;
-  RunArrowDraw(program);
+  RunArrowDraw(program, program.features.help ? Help : nullptr);
   KeepNewDrawing(program);
   // A kept drawing's history goes with its number; one not kept gets a number of its own.
-  const int number = DrawingNumber(program.work_name);
-  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.drawings_started++));
+  const int number = DrawingNumber(program.kept.name);
+  OpenHistory(program, kFirstDrawingKey + (number ? number : kUnkeptDrawings + program.unkept_drawings++));
   program.mouse.MouseShow();
   return State::kArrowDraw;
 }
@@ -337,7 +320,7 @@ State ArrowDrawLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {
-      if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m, CanvasReady(program, m))) return *next;
+      if (auto next = CanvasLoopClick(program, kArrowDrawLoop, m)) return *next;
     }
     TimerUpdate(program);
   }
@@ -346,6 +329,10 @@ State ArrowDrawLoop(Program& program) {
 void RunMainLoop(Program& program) {
   State state = State::kChooser;
   while (state != State::kClosing) {
+    // A press acts only in the state where it was made: one let go is forgotten, and
+    // a button still held is no new press in the next state (the press that picks a
+    // picture does not fill it; the one that opens Arrow Draw does not place the pen).
+    program.mouse.MouseForgetPresses();
     switch (state) {
       case State::kChooser: state = ChooserLoop(program); break;
       case State::kThumbnailPick: state = ThumbnailPick(program); break;

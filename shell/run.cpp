@@ -13,7 +13,7 @@ int RunChromalo(Program& program) {
     RunMainLoop(program);
   } catch (const ProgramExit&) {
     // The window or the page was closed: what the child made is kept first.
-    if (program.arrow_draw_flag) KeepNewDrawing(program);
+    if (program.in_arrow_draw) KeepNewDrawing(program);
     KeepNow(program);
     throw;
   }

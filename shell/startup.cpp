@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "input/cursors.h"
-#include "pictures/chooser.h"
+#include "shell/chooser.h"
 #include "shell/buttons.h"
 #include "program/text_grid.h"
 #include "program/program.h"
@@ -28,14 +28,14 @@ void StartUp(Program& program) {
   DrawSurface& s = program.surface;
   s.EnterGraphicsMode();
   s.ClearScreen();
-  TitleSequence(program, program.key_string);
+  TitleSequence(program, program.title_key);
   BuildMainScreen(program);
 }
 
 void BuildMainScreen(Program& program) {
   DrawSurface& s = program.surface;
-  program.timer_flag = "Timer";
-  program.arrow_draw_flag = 0;
+  program.timer.counting = false;
+  program.in_arrow_draw = false;
   program.mouse.MouseReset();
   program.mouse.MouseSetRatio(10);
   program.mouse.MouseSetWindow(1, 1, 41, 80);
@@ -70,9 +70,8 @@ void BuildMainScreen(Program& program) {
   WriteAt(s, kSaverLetter, 3, "S");
   WriteAt(s, kTimerLabel, 13, " Timer ");
 
-  DrawChooserGrid(s);
-  program.screen_mode = 1;
-  DrawChooserPage(program);
+  program.shown_page = 0;
+  DrawShownPage(program);
   s.CopyPage(0, 1);
   SwatchMarker(program, 1, 1);
   program.mouse.MouseShow();

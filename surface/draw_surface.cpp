@@ -1,11 +1,32 @@
 #include "surface/draw_surface.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <string>
 
 #include "surface/errors.h"
 #include "surface/font.h"
 
 namespace chromalo {
+
+namespace {
+
+// For each byte of a glyph row, 0xFF at the pixels whose bit is set (bit 7 is the
+// leftmost pixel, which is the lowest byte of the word in memory).
+constexpr std::array<std::uint64_t, 256> MakeGlyphRowMasks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits) {
+    for (int x = 0; x < 8; ++x) {
+      if (bits & (0x80 >> x)) masks[bits] |= std::uint64_t{0xFF} << (8 * x);
+    }
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> kGlyphRowMasks = MakeGlyphRowMasks();
+static_assert(std::endian::native == std::endian::little);
+
+}  // namespace
 
 DrawSurface::DrawSurface() { EnterGraphicsMode(); }
 
@@ -164,16 +185,42 @@ void DrawSurface::PutGlyph(std::uint8_t ch) {
         TextCell{ch, static_cast<std::uint8_t>(text_foreground_), static_cast<std::uint8_t>(text_background_)};
   } else {
     const Glyph& glyph = kFont[ch];
-    const auto fg = static_cast<std::uint8_t>(foreground_colour);
+    const std::uint64_t fg = 0x0101010101010101u * static_cast<std::uint8_t>(foreground_colour);
     for (int gy = 0; gy < 8; ++gy) {
-      std::uint8_t* line = &pages_[0][Index(col * 8, row * 8 + gy)];
-      for (int gx = 0; gx < 8; ++gx) line[gx] = (glyph[gy] & (0x80 >> gx)) ? fg : 0;
+      const std::uint64_t pixels = kGlyphRowMasks[glyph[gy]] & fg;
+      std::memcpy(&pages_[0][Index(col * 8, row * 8 + gy)], &pixels, 8);
     }
     static_assert(kTileSize == 8, "a text cell is one tile");
     Touch(col * 8, row * 8);
     return;
   }
   ++generation_;
+}
+
+void DrawSurface::BlankCells(int top, int left, int bottom, int right) {
+  // Only where each row's line fits on it and the last one does not scroll the
+  // screen is that the same as clearing the block's pixels; otherwise line by line.
+  const bool block = !text_mode_ && top >= 1 && top <= bottom && bottom < RowCount() && left >= 1 &&
+                     left <= right && right <= kTextColumns;
+  if (!block) {
+    const std::string blanks(static_cast<std::size_t>(std::max(0, right - left + 1)), '\0');
+    for (int row = top; row <= bottom; ++row) {
+      SetTextPosition(row, left);
+      WriteText(blanks, true);
+    }
+    return;
+  }
+  const int width = (right - left + 1) * 8;
+  for (int y = (top - 1) * 8; y < bottom * 8; ++y) {
+    std::memset(&pages_[0][Index((left - 1) * 8, y)], 0, static_cast<std::size_t>(width));
+  }
+  ++generation_;
+  for (int row = top - 1; row < bottom; ++row) {
+    for (int col = left - 1; col < right; ++col) tiles_[row * kTileColumns + col] = generation_;
+    tile_rows_[row] = generation_;
+  }
+  text_row_ = bottom;
+  EndLine();
 }
 
 void DrawSurface::WriteText(std::string_view text, bool end_line) {

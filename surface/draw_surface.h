@@ -90,6 +90,9 @@ class DrawSurface {
   void SetForegroundColour(int colour, int background);
   void SetTextPosition(int row, int column);
   void WriteText(std::string_view text, bool end_line = true);
+  // Writes code 0 (an empty cell) over columns left..right of rows top..bottom, as
+  // placing the cursor at each row's left column and writing a line of them would.
+  void BlankCells(int top, int left, int bottom, int right);
   void WriteNumber(int value);
   double PenX() const;
   double PenY() const;
@@ -134,10 +137,8 @@ class DrawSurface {
   int text_row() const { return text_row_; }
   int text_column() const { return text_column_; }
 
-  // The 80 x 25 text screen and its current write colours.
+  // The 80 x 25 text screen.
   const TextScreen& text_screen() const { return text_screen_; }
-  int text_foreground() const { return text_foreground_; }
-  int text_background() const { return text_background_; }
 
   // Bumped by every change of what the display shows; presenters compare it.
   std::uint64_t generation() const { return generation_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
+#include <functional>
 #include <new>
 #include <utility>
 
@@ -514,6 +516,258 @@ class BoundaryFill {
   RequestQueue queue_;
 };
 
+// The colours a fill gives one line of the screen, per pattern row: `paint` the
+// colour of every column; `check` the colour that would make a pixel count as
+// unchanged (0xFF, which no pixel holds, on an all-zero row of a pattern, whose
+// spans always count as changed the first time the fill meets them).
+class LineColours {
+ public:
+  LineColours(int rows, const std::function<std::uint8_t(int, int)>& colour,
+              const std::function<bool(int)>& blank)
+      : rows_(rows), paint_(static_cast<std::size_t>(rows) * kScreenWidth),
+        check_(static_cast<std::size_t>(rows) * kScreenWidth) {
+    for (int row = 0; row < rows; ++row) {
+      std::uint8_t* paint = &paint_[static_cast<std::size_t>(row) * kScreenWidth];
+      std::uint8_t* check = &check_[static_cast<std::size_t>(row) * kScreenWidth];
+      for (int x = 0; x < 8; ++x) paint[x] = colour(row, x);
+      for (int x = 8; x < kScreenWidth; x += 8) std::memcpy(paint + x, paint, 8);
+      if (blank(row)) std::memset(check, 0xFF, kScreenWidth);
+      else std::memcpy(check, paint, kScreenWidth);
+    }
+  }
+  int RowOf(int y) const { return rows_ == 1 ? 0 : y % rows_; }
+  const std::uint8_t* Paint(int y) const { return &paint_[static_cast<std::size_t>(RowOf(y)) * kScreenWidth]; }
+  const std::uint8_t* Check(int y) const { return &check_[static_cast<std::size_t>(RowOf(y)) * kScreenWidth]; }
+
+ private:
+  int rows_;
+  std::vector<std::uint8_t> paint_, check_;
+};
+
+// The region fill. When no colour of the paint is the border colour, every span of
+// non-border pixels keeps its extent for the whole fill, and a span the row-request
+// procedure meets for the first time counts as changed unless some of its pixels
+// already show the colour it gives them. So when no pixel of the four-connected
+// region around the seed shows its colour (on all-zero pattern rows any pixel may),
+// every span the procedure meets is changed the first time, it queues requests
+// for all its neighbours, and it paints exactly that region; later meetings change
+// nothing. This fill finds the region span by span, marking the pixels it takes in
+// with the high bit (pixels hold colours 0..15), and paints it once it knows that
+// no pixel shows its colour; otherwise it clears its marks and leaves the page as
+// it was, for the procedure to run step by step.
+//
+// It keeps a stack of segments: a segment is a range of a row already taken in,
+// and a direction in which the next row is still to be searched under it. A span
+// found there goes on in the same direction; only where it reaches past the
+// segment on either side is the row it came from searched again, over those ends.
+class RegionFill {
+ public:
+  RegionFill(DrawSurface& surface, const LineColours& colours, int border, FillWork& work)
+      : s_(surface), v_(surface.viewport()), colours_(colours), work_(work),
+        border_word_(kOnes * DrawSurface::ClampColour(border)),
+        border_(DrawSurface::ClampColour(border)), scratch_(TheScratch()) {
+    scratch_.segments.clear();
+    scratch_.spans.clear();
+  }
+
+  // False, with the page unchanged, when some pixel of the region shows its colour.
+  bool Run(int sx, int sy) {
+    page_ = s_.mutable_page(0).data();
+    std::uint8_t* line = page_ + sy * kScreenWidth;
+    const int l = LastStopBefore(line, sx) + 1;
+    const int r = FirstStopFrom(line, sx + 1, v_.x2 + 1);
+    if (!Take(sy, l, r)) {
+      Unmark();
+      return false;
+    }
+    Push(sy, l, r - 1, -1);
+    Push(sy, l, r - 1, +1);
+    auto& segments = scratch_.segments;
+    while (!segments.empty()) {
+      const Segment seg = segments.back();
+      segments.pop_back();
+      if (!Search(seg)) {
+        Unmark();
+        return false;
+      }
+    }
+    for (const Span& span : scratch_.spans) {
+      const int y = span.start / kScreenWidth;
+      const int x = span.start - y * kScreenWidth;
+      const std::uint8_t* from = colours_.Paint(y) + x;
+      std::uint8_t* to = page_ + span.start;
+      if (span.length <= 8) {
+        for (int i = 0; i < span.length; ++i) to[i] = from[i];
+      } else {
+        std::memcpy(to, from, static_cast<std::size_t>(span.length));
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  static constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  static constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
+  static_assert(std::endian::native == std::endian::little);
+
+  // Columns x1..x2 of row y are taken in; row y + dir is to be searched under them.
+  struct Segment {
+    std::int16_t y, x1, x2, dir;
+  };
+  struct Span {
+    int start, length;
+  };
+  // Kept from fill to fill, so that a fill does not start by growing them.
+  struct Scratch {
+    std::vector<Segment> segments;
+    std::vector<Span> spans;
+  };
+  static Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+
+  bool Open(std::uint8_t p) const { return p < 0x80 && p != border_; }
+
+  static std::uint64_t Load(const std::uint8_t* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  }
+  // The high bit of each byte of w that equals the border colour or is marked.
+  std::uint64_t Stops(std::uint64_t w) const {
+    const std::uint64_t x = w ^ border_word_;
+    return (~(((x & kLow) + kLow) | x | kLow)) | (w & kHigh);
+  }
+
+  // The first x in [from, to) whose pixel stops a span, or `to`. The pixels up to
+  // `to` - 1 lie in one row, so the words read never pass the page's end.
+  int FirstStopFrom(const std::uint8_t* line, int from, int to) const {
+    if (from < to && !Open(line[from])) return from;  // spans of a pixel or two are common
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+      const std::uint64_t stops = Stops(Load(line + x));
+      if (stops) return x + std::countr_zero(stops) / 8;
+    }
+    while (x < to && Open(line[x])) ++x;
+    return x;
+  }
+  // The first x in [from, to) whose pixel is open, or `to`.
+  int FirstOpenFrom(const std::uint8_t* line, int from, int to) const {
+    if (from >= to || Open(line[from])) return from;
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+      const std::uint64_t open = ~Stops(Load(line + x)) & kHigh;
+      if (open) return x + std::countr_zero(open) / 8;
+    }
+    while (x < to && !Open(line[x])) ++x;
+    return x;
+  }
+  // The last x before `before` (and not left of the viewport) whose pixel stops a
+  // span, or the viewport's left edge minus one.
+  int LastStopBefore(const std::uint8_t* line, int before) const {
+    if (before <= v_.x1) return before - 1;
+    if (!Open(line[before - 1])) return before - 1;
+    int x = before;
+    for (; x - 8 >= v_.x1; x -= 8) {
+      const std::uint64_t stops = Stops(Load(line + x - 8));
+      if (stops) return x - 8 + (63 - std::countl_zero(stops)) / 8;
+    }
+    while (x > v_.x1 && Open(line[x - 1])) --x;
+    return x - 1;
+  }
+
+  void Push(int y, int x1, int x2, int dir) {
+    if (y + dir < v_.y1 || y + dir > v_.y2) return;
+    scratch_.segments.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(x1),
+                                 static_cast<std::int16_t>(x2), static_cast<std::int16_t>(dir)});
+  }
+
+  // Marks the span [l, r) of row y as taken in; false when a pixel there shows
+  // its colour.
+  bool Take(int y, int l, int r) {
+    ++work_.requests;
+    work_.pixels += 3 * (r - l);
+    scratch_.spans.push_back({y * kScreenWidth + l, r - l});
+    std::uint8_t* line = page_ + y * kScreenWidth;
+    const std::uint8_t* check = colours_.Check(y);
+    std::uint64_t same = 0;
+    int x = l;
+    for (; x + 8 <= r; x += 8) {
+      const std::uint64_t w = Load(line + x);
+      const std::uint64_t d = w ^ Load(check + x);
+      same |= ~(((d & kLow) + kLow) | d | kLow);
+      const std::uint64_t marked = w | kHigh;
+      std::memcpy(line + x, &marked, 8);
+    }
+    for (; x < r; ++x) {
+      same |= line[x] == check[x];
+      line[x] |= 0x80;
+    }
+    return same == 0;
+  }
+
+  // Takes in the spans of the row next to a segment that meet it.
+  bool Search(const Segment& seg) {
+    const int y = seg.y + seg.dir;
+    std::uint8_t* line = page_ + y * kScreenWidth;
+    work_.pixels += seg.x2 - seg.x1 + 1;
+    int x = seg.x1;
+    if (Open(line[x])) {
+      x = LastStopBefore(line, x) + 1;
+      // Where the span reaches past the segment on the left, the row it came from is
+      // searched back over that stretch; the column next to the segment there is a
+      // stop or taken in already (spans are taken whole), and so on the right.
+      if (x <= seg.x1 - 2) Push(y, x, seg.x1 - 2, -seg.dir);
+    } else {
+      x = FirstOpenFrom(line, x + 1, seg.x2 + 1);
+    }
+    while (x <= seg.x2) {
+      const int r = FirstStopFrom(line, x + 1, v_.x2 + 1);
+      if (!Take(y, x, r)) return false;
+      Push(y, x, r - 1, seg.dir);
+      if (r > seg.x2 + 2) Push(y, seg.x2 + 2, r - 1, -seg.dir);
+      x = FirstOpenFrom(line, r + 1, seg.x2 + 1);
+    }
+    return true;
+  }
+
+  void Unmark() {
+    for (const Span& span : scratch_.spans) {
+      std::uint8_t* p = page_ + span.start;
+      for (int i = 0; i < span.length; ++i) p[i] &= 0x7F;
+    }
+  }
+
+  DrawSurface& s_;
+  const Viewport v_;
+  const LineColours& colours_;
+  FillWork& work_;
+  const std::uint64_t border_word_;
+  const std::uint8_t border_;
+  Scratch& scratch_;
+  std::uint8_t* page_ = nullptr;
+};
+
+// Fills from the seed: all at once where that provably paints what the row-request
+// procedure paints, else by the procedure.
+template <typename Paint>
+void RunFill(DrawSurface& surface, Paint& paint, int border, int sx, int sy, FillWork& work,
+             const std::function<LineColours()>& colours) {
+  const int bound = DrawSurface::ClampColour(border);
+  if (!surface.viewport().Contains(sx, sy) || surface.page(0)[DrawSurface::Index(sx, sy)] == bound) return;
+  if (!paint.MayPaint(static_cast<std::uint8_t>(bound))) {
+    try {
+      const LineColours lines = colours();
+      if (RegionFill(surface, lines, bound, work).Run(sx, sy)) return;
+    } catch (const std::bad_alloc&) {
+      Fail(ErrorNumber::kOutOfMemory);
+    }
+  }
+  BoundaryFill<Paint>(surface, paint, border, work).Run(sx, sy);
+}
+
 }  // namespace
 
 void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg border,
@@ -523,7 +777,9 @@ void FillRegion(DrawSurface& surface, PointArg seed, ColourArg paint, ColourArg 
   const int bound = border ? *border : colour;
   const Position p = Resolve(surface, seed);
   SolidPaint solid{DrawSurface::ClampColour(colour)};
-  BoundaryFill<SolidPaint>(surface, solid, bound, work).Run(p.x, p.y);
+  RunFill(surface, solid, bound, p.x, p.y, work, [&solid] {
+    return LineColours(1, [&solid](int, int) { return solid.colour; }, [](int) { return false; });
+  });
   surface.drawing_colour = colour;
 }
 
@@ -539,7 +795,10 @@ void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern
   const int bound = ColourOrForeground(surface, border);
   const Position p = Resolve(surface, seed);
   PatternPaint paint(pattern);
-  BoundaryFill<PatternPaint>(surface, paint, bound, work).Run(p.x, p.y);
+  RunFill(surface, paint, bound, p.x, p.y, work, [&pattern] {
+    return LineColours(pattern.rows(), [&pattern](int row, int x) { return pattern.ColourAt(row, x); },
+                       [&pattern](int row) { return pattern.BlankRow(row); });
+  });
 }
 
 void FillPattern(DrawSurface& surface, PointArg seed, const TilePattern& pattern, ColourArg border) {

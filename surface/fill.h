@@ -1,6 +1,7 @@
 // Boundary fills: a four-connected region around a seed, bounded by pixels of the
 // border colour, painted with a solid colour or with a tile pattern anchored to the
-// screen. Span scans and a first-in first-out queue of row requests; no recursion.
+// screen. Span scans and a first-in first-out queue of row requests; where that
+// provably paints the whole region, the region is found and painted in one go.
 #pragma once
 
 #include <array>

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "surface/zlib_codec.h"
+
 namespace chromalo {
 
 class DrawSurface;
@@ -94,11 +96,20 @@ class WorkStore {
   // Renames what is kept under the name aside (NAME.bad-N), saying why, so that
   // starting afresh never destroys it.
   virtual void SetAside(const std::string& name, const std::string& why) = 0;
+  // Keeps the bytes under the name only when nothing is kept under it yet, at once
+  // against other programs (or pages) keeping under the same name at the same moment.
+  enum class New { kKept, kTaken, kFailed };
+  virtual New SaveNew(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   // The names kept that start with the prefix, in no particular order.
   virtual std::vector<std::string> Names(const std::string& prefix) = 0;
+  // Tells the parent that work cannot be kept: the message once for its kind, and
+  // the short notice the window shows until keeping works again.
+  virtual void Report(const std::string& kind, const std::string& message) = 0;
   // True (once) when a change waiting to be kept should be kept at once, the store
   // being about to go out of reach (a browser page hidden, which may be discarded).
   virtual bool KeepNowWanted() { return false; }
+  // What compresses the pictures kept here.
+  virtual ZlibCodec& Codec() = 0;
 };
 
 class Platform {
@@ -128,7 +139,12 @@ class Platform {
   // on at every poll point as always.
   virtual void ClockWaitUntil(int day_hundredths) { (void)day_hundredths; }
   virtual bool HasMouse() const = 0;
+  // Whether a Shift key is held at this moment, as the last poll point saw it.
+  virtual bool ShiftHeld() const { return false; }
   virtual void FlushKeys() = 0;
+  // True: the keys waiting are set aside, and ReadKey sees only keys that come from
+  // now on. False: those are dropped and the keys set aside wait again, as they were.
+  virtual void SetKeysAside(bool aside) = 0;
   // While the set is not empty, a key of the set arriving goes past the key buffer
   // and waits for ReadCommand; every other key is queued as always. Keys already
   // queued stay where they are.
@@ -147,6 +163,11 @@ class Platform {
   // them (a press is otherwise reported by the next read and held down for a
   // minimum span; see pointer_record.h). Buttons still held stay down.
   virtual void ForgetReleasedPresses() = 0;
+  // Forgets every press so far, as one state hands over to another: those let go as
+  // above, and a button still held is reported as up until it is let go. A press
+  // let go before any read saw it is reported only by a read that comes soon after
+  // (see pointer_record.h).
+  virtual void ForgetPresses() = 0;
   // Set by a state that waits for a key and does not read the mouse: while `key` is
   // not empty, a left click or tap queues it as a typed key, and that press is never
   // reported by ReadMouse, even after the wait, until it is let go. "" ends it.

@@ -1,6 +1,6 @@
 // The extended keys: the scan code that follows code 0 in a two-byte key text, and
 // the names that scripts and the browser give each key. Every backend maps its own
-// key identifiers to these codes.
+// key identifiers to these codes, and types letters by the Caps Lock rule here.
 #pragma once
 
 #include <array>
@@ -37,6 +37,16 @@ inline constexpr std::array<ExtendedKeyName, 10> kExtendedKeyNames{{
 // The key text of an extended key: code 0 followed by its scan code.
 inline std::string ExtendedKey(int scan_code) {
   return std::string(1, '\0') + static_cast<char>(scan_code);
+}
+
+// A character as typed with Caps Lock switched on, as the program always has it: a
+// letter typed while the keyboard's own Caps Lock is off has its case swapped (so
+// Shift gives lower case).
+constexpr char WithCapsLockOn(char typed, bool real_caps_lock) {
+  if (real_caps_lock) return typed;  // the keyboard already applies it
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed - 'a' + 'A');
+  if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
+  return typed;
 }
 
 }  // namespace chromalo

@@ -24,6 +24,19 @@ constexpr ArrowKey kArrowKeyTable[] = {
     {kScanHome, " H1"}, {kScanPgUp, " E1"}, {kScanEnd, " G1"},  {kScanPgDn, " F1"},
 };
 
+// Serves the command keys taken: F1 shows the help (the pointer shown over it), the
+// others are dropped.
+void ServeCommands(Program& program, void (*help)(Program&), bool pointer_hidden) {
+  for (CommandKey key; (key = program.platform.ReadCommand()) != CommandKey::kNone;) {
+    if (key != CommandKey::kHelp || !help) continue;
+    if (pointer_hidden) program.mouse.MouseShow();
+    help(program);
+    if (pointer_hidden) program.mouse.MouseHide();
+    // Back from the help: drawing (the pointer hidden) or waiting for the start point.
+    program.platform.SetActivity(pointer_hidden ? Activity::kArrowKeys : Activity::kPenStart);
+  }
+}
+
 void KeepPenInside(DrawSurface& s) {
   const HitRegion& limits = layout::kArrowDrawPenLimits;
   if (s.PenX() < limits.x1) SetPoint(s, PointArg::At(limits.x1, static_cast<int>(s.PenY())));
@@ -34,7 +47,7 @@ void KeepPenInside(DrawSurface& s) {
 
 }  // namespace
 
-void RunArrowDraw(Program& program) {
+void RunArrowDraw(Program& program, void (*help)(Program&)) {
   DrawSurface& s = program.surface;
   // The saver box vanishes into the background.
   FillRegion(s, PointArg::At(layout::kSaverBoxCorner1.x, layout::kSaverBoxCorner1.y), 1);
@@ -51,13 +64,10 @@ void RunArrowDraw(Program& program) {
   s.SetForegroundColour(7);
   program.mouse.MouseShow();
   MouseState m;
-  // The press that picked Arrow Draw is not the start click: wait for its release.
-  while (program.await_release && program.mouse.MouseStatus().buttons != 0) {
-  }
-  program.await_release = false;
   program.platform.SetActivity(Activity::kPenStart);
   do {
     m = program.mouse.MouseStatus();
+    ServeCommands(program, help, false);
   } while (m.buttons == 0);
   program.mouse.MouseHide();
   SetPoint(s, PointArg::At(m.x, m.y));
@@ -83,6 +93,7 @@ void RunArrowDraw(Program& program) {
       stroke_colour = stroke_prefix == " " ? "8" : "7";
     }
     KeepPenInside(s);
+    ServeCommands(program, help, true);
     key = ReadKey(program.platform);
     if (key == "Q") break;
   }

@@ -7,6 +7,8 @@ namespace chromalo {
 
 struct Program;
 
-void RunArrowDraw(Program& program);
+// `help`, when given, shows the help screen for F1 (a command key taken from the
+// platform) and puts everything back as it was; other command keys are dropped.
+void RunArrowDraw(Program& program, void (*help)(Program&));
 
 }  // namespace chromalo

@@ -120,6 +120,7 @@ void ScreenSaver(Program& program) {
   program.canvas_page = 0;
   program.mouse.MouseSetPosition(layout::kParkingPoint.x, layout::kParkingPoint.y);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);
 }
 
 }  // namespace chromalo

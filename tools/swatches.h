@@ -1,5 +1,5 @@
-// The swatch panel: 42 fill swatches drawn as crayons, 6 rows of 7, the selection of
-// the current fill, and the canvas fill with it.
+// The swatch panel: 42 fill swatches drawn as crayons, 6 rows of 7, and the selection
+// of the current fill (which the fill tool, tools/fill_tool.h, floods the canvas with).
 #pragma once
 
 #include <string_view>
@@ -18,7 +18,5 @@ void PaintSwatches(Program& program);
 // Redraws the crayon (row, column) in white.
 void SwatchMarker(Program& program, int row, int column);
 void SelectSwatch(Program& program);
-// Fills the canvas region at (x, y) with the tile, the pointer hidden meanwhile.
-void CanvasFill(MouseDriver& mouse, DrawSurface& surface, const TilePattern& tile, int x, int y);
 
 }  // namespace chromalo

@@ -23,9 +23,9 @@ int MinuteCount(Program& program) {
   const int minute_of_day = ClockMinuteOfDay(program.platform.ReadClock());
   // A running countdown changes nothing until the clock's minute changes.
   program.platform.ClockWaitUntil(NextMinuteChange(minute_of_day));
-  if (minute_of_day < program.timer_day_minute) program.timer_day_base += 24 * 60;
-  program.timer_day_minute = minute_of_day;
-  return program.timer_day_base + minute_of_day;
+  if (minute_of_day < program.timer.day_minute) program.timer.day_base += 24 * 60;
+  program.timer.day_minute = minute_of_day;
+  return program.timer.day_base + minute_of_day;
 }
 
 std::string WaitForKey(Program& program) {
@@ -80,34 +80,34 @@ void TimerSetup(Program& program) {
   const std::string first = WaitForKey(program);
   WriteTimeAndNumber(s, NumberValue(first));
   const std::string second = WaitForKey(program);
-  program.timer_minutes = NumberValue(first + second);
-  WriteTimeAndNumber(s, program.timer_minutes);
+  program.timer.minutes = NumberValue(first + second);
+  WriteTimeAndNumber(s, program.timer.minutes);
   s.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   s.WriteText(kEightBlanks);
   // 0, a negative entry and more than 45 minutes mean no countdown.
-  const bool counting = program.timer_minutes > 0 && program.timer_minutes <= kLongestCountdown;
-  program.timer_flag = counting ? "" : "Timer";
+  program.timer.counting = program.timer.minutes > 0 && program.timer.minutes <= kLongestCountdown;
   ArmTimer(program);
   program.mouse.MouseShow();
+  ForgetUnheardInput(program);
 }
 
 void ArmTimer(Program& program) {
   const int now = MinuteCount(program);
-  program.timer_target = program.timer_minutes + now;
-  program.timer_last_minute = now;
+  program.timer.target = program.timer.minutes + now;
+  program.timer.last_minute = now;
 }
 
 void TimerUpdate(Program& program) {
   DrawSurface& s = program.surface;
-  if (program.timer_flag == "Timer") {
+  if (!program.timer.counting) {
     WriteAt(s, layout::kTimerLabel, 13, " Timer ");
     return;
   }
-  const int minutes_left = program.timer_target - program.timer_last_minute;
+  const int minutes_left = program.timer.target - program.timer.last_minute;
   s.SetForegroundColour(13);
   s.SetTextPosition(layout::kTimerMinutes.row, layout::kTimerMinutes.column);
   s.WriteNumber(minutes_left);
-  program.timer_last_minute = MinuteCount(program);
+  program.timer.last_minute = MinuteCount(program);
   // At 0 or below: a pass may have missed the minute the count reached 0.
   if (minutes_left <= 0) TimerAlarm(program);
 }
@@ -124,6 +124,7 @@ void TimerAlarm(Program& program) {
   ArmTimer(program);
   program.surface.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   program.surface.WriteText(kEightBlanks);
+  ForgetUnheardInput(program);
 }
 
 }  // namespace chromalo

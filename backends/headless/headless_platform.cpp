@@ -59,7 +59,9 @@ TimeOfDay HeadlessPlatform::ReadClock() {
 // Tone output takes exactly its length of virtual time; the hook then sees the
 // clock at the end of the last entry.
 void HeadlessPlatform::PlayTones(std::span<const Tone> tones) {
-  for (const Tone& tone : tones) {
+  for (Tone tone : tones) {
+    // Without sound the tones take their time in silence.
+    if (options_.no_sound) tone.frequency_hz = 0;
     tones_.push_back(tone);
     tone_log_.push_back(PlayedTone{tone, instant()});
     tone_ticks_ += std::max(tone.ticks, 0);
@@ -95,12 +97,12 @@ void HeadlessPlatform::SetMouse(int x, int y, int buttons) {
   pointer_.MoveTo(x, y);
   const int held = pointer_.held();
   pointer_.Release(held & ~buttons);
-  pointer_.Press(buttons & ~held, keys_);
+  pointer_.Press(buttons & ~held, keys_, elapsed_micros());
 }
 
 void HeadlessPlatform::Tap(int x, int y, int buttons) {
   pointer_.MoveTo(x, y);
-  pointer_.Press(buttons, keys_);
+  pointer_.Press(buttons, keys_, elapsed_micros());
   pointer_.Release(buttons);
 }
 

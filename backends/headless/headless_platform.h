@@ -42,6 +42,8 @@ class HeadlessPlatform : public Platform {
   struct Options {
     TimeOfDay start{10, 0, 0, 0};
     bool no_mouse = false;
+    // Every tone is played as silence of the same length.
+    bool no_sound = false;
     // Where work is kept; nothing is kept without one, so that runs repeat.
     std::optional<std::string> work_folder;
   };
@@ -56,7 +58,9 @@ class HeadlessPlatform : public Platform {
   TimeOfDay ReadClock() override;
   void PlayTones(std::span<const Tone> tones) override;
   bool HasMouse() const override;
+  bool ShiftHeld() const override { return shift_; }
   void FlushKeys() override;
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -64,6 +68,7 @@ class HeadlessPlatform : public Platform {
   void SetPointerShape(const PointerShape& shape) override;
   void SetPointerVisible(bool visible) override;
   void ForgetReleasedPresses() override;
+  void ForgetPresses() override { pointer_.ForgetPresses(); }
   void SetClickKey(std::string key) override;
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
@@ -75,6 +80,8 @@ class HeadlessPlatform : public Platform {
   // The pointer moves to (x, y) and these buttons are pressed and let go at once, the
   // quickest click a device can send.
   void Tap(int x, int y, int buttons);
+  // A Shift key is held from now on, or let go.
+  void SetShift(bool held) { shift_ = held; }
   // Queues a key text; false when the buffer is full.
   bool PushKey(std::string key);
   // Called at every poll point, after the clock has advanced (also at the end of
@@ -110,6 +117,7 @@ class HeadlessPlatform : public Platform {
   std::int64_t polls_ = 0;         // poll quanta since the start
   std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
   PointerRecord pointer_;
+  bool shift_ = false;
   KeyBuffer keys_;
   std::unique_ptr<WorkStore> work_;
   std::vector<Tone> tones_;

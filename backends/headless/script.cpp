@@ -183,6 +183,13 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     add(TextCommand(ScriptCommand::Kind::kKey, std::move(*key)));
     return {};
   }
+  if (command == "shift") {
+    if (words.size() != 2 || (words[1] != "down" && words[1] != "up")) return "shift needs down or up";
+    ScriptCommand shift = Command(ScriptCommand::Kind::kShift);
+    shift.buttons = words[1] == "down" ? 1 : 0;
+    add(std::move(shift));
+    return {};
+  }
   if (command == "type") {
     if (rest.empty()) return "type needs text";
     for (std::size_t pos = 0; pos < rest.size();) {
@@ -534,6 +541,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       break;
     case ScriptCommand::Kind::kKey:
       platform_.PushKey(command.text);  // a full buffer drops the key, as a keyboard does
+      break;
+    case ScriptCommand::Kind::kShift:
+      platform_.SetShift(command.buttons != 0);
       break;
     case ScriptCommand::Kind::kScreenshot:
       WriteScreenshot(command);

@@ -18,11 +18,11 @@ namespace chromalo {
 
 // One step of a script. `click` and `type` are read as the steps they stand for.
 struct ScriptCommand {
-  enum class Kind { kWait, kMouse, kTap, kKey, kScreenshot, kTextScreen };
+  enum class Kind { kWait, kMouse, kTap, kKey, kShift, kScreenshot, kTextScreen };
   Kind kind = Kind::kWait;
   int line = 0;                   // 1-based line of the script it came from
   std::int64_t micros = 0;        // kWait: virtual time to let pass
-  int x = 0, y = 0, buttons = 0;  // kMouse, kTap
+  int x = 0, y = 0, buttons = 0;  // kMouse, kTap; kShift: buttons 1 held, 0 let go
   std::string text;               // kKey: the key text; kScreenshot, kTextScreen: file
   bool operator==(const ScriptCommand&) const = default;
 };

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
+#include "surface/scan_codes.h"
 #include "backends/key_buffer.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
@@ -152,6 +153,11 @@ std::string KeyTextOf(const SDL_Keysym& key) {
   return {};
 }
 
+// The pointer record's clock: the steady clock in microseconds.
+std::int64_t SteadyMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
 int ButtonBit(std::uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 1;
@@ -173,7 +179,9 @@ class SdlPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return !options_.no_mouse; }
+  bool ShiftHeld() const override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
   void FlushKeys() override { keys_.Clear(); }
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -183,6 +191,10 @@ class SdlPlatform final : public Platform {
   void ForgetReleasedPresses() override {
     Pump();
     pointer_.ForgetReleasedPresses();
+  }
+  void ForgetPresses() override {
+    Pump();
+    pointer_.ForgetPresses();
   }
   void SetClickKey(std::string key) override {
     Pump();
@@ -222,6 +234,10 @@ class SdlPlatform final : public Platform {
   void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
+  // The plain title, with the kept work's notice while it cannot be kept.
+  std::string PlainTitle() const;
+  // Shows a new notice of the kept work in the title.
+  void ShowWorkNotice();
 
  public:
   // The next moment at which the backend has something to do without any event (the
@@ -251,7 +267,8 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
-  std::unique_ptr<WorkStore> work_;
+  std::unique_ptr<WorkFolder> work_;
+  std::string title_notice_;  // the kept work's notice the title shows
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
@@ -284,6 +301,9 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
   if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   // Clicking into an inactive window counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // Locked, a close request is a window event of its own, not a quit; SDL_QUIT then
+  // comes only from the signals that end the program.
+  if (options.quit_lock) SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The window's pixels go straight to the display server (shared memory on X11)
   // rather than through a 3D renderer, which is a heavy software one on machines
   // without graphics acceleration. SDL_FRAMEBUFFER_ACCELERATION in the environment
@@ -322,13 +342,13 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     rate = std::min(rate, static_cast<double>(mode.refresh_rate));
   }
   frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
-  alsa_ = QuietenAlsa();
-  {
+  if (options.sound) {
+    alsa_ = QuietenAlsa();
     const QuietStderr quiet;
     sound_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   }
   sound_ = sound_ && OpenAudio();
-  if (!sound_) {
+  if (!sound_ && options.sound) {
     std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
                  SDL_GetError());
   }
@@ -456,8 +476,7 @@ void SdlPlatform::WaitQuietly() {
 
 MouseSample SdlPlatform::ReadMouse() {
   Poll();
-  const MouseSample sample = pointer_.Sample(
-      std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count());
+  const MouseSample sample = pointer_.Sample(SteadyMicros());
   quiet_.Mouse(sample, shown_->pending());
   return sample;
 }
@@ -548,7 +567,7 @@ void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
   SDL_GetWindowSize(window_, &w, &h);
   MovePointerTo(finger.x * w, finger.y * h);
   if (finger.type == SDL_FINGERDOWN) {
-    pointer_.Press(1, keys_);
+    pointer_.Press(1, keys_, SteadyMicros());
     ++clicks_;
   } else if (finger.type == SDL_FINGERUP) {
     pointer_.Release(1);
@@ -562,6 +581,7 @@ void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
+  ShowWorkNotice();
   CloseAudioWhenQuiet();
 }
 
@@ -574,7 +594,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          if (!options_.quit_lock || ShiftHeld()) quit_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -587,7 +609,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Press(ButtonBit(event.button.button), keys_);
+      pointer_.Press(ButtonBit(event.button.button), keys_, SteadyMicros());
       ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
@@ -765,8 +787,19 @@ void SdlPlatform::TakeScreenshot() {
 
 void SdlPlatform::RestoreTitleWhenDue() {
   if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  SDL_SetWindowTitle(window_, PlainTitle().c_str());
   title_restore_at_.reset();
+}
+
+std::string SdlPlatform::PlainTitle() const {
+  return title_notice_.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + title_notice_;
+}
+
+void SdlPlatform::ShowWorkNotice() {
+  const std::string& notice = work_ ? work_->notice() : options_.work_notice;
+  if (notice == title_notice_) return;
+  title_notice_ = notice;
+  if (!title_restore_at_) SDL_SetWindowTitle(window_, PlainTitle().c_str());
 }
 
 // ---- The end ----

@@ -111,7 +111,7 @@
     repaint();
   };
 
-  // Draws the view with hard pixel edges; also brings the crayons up to date.
+  // Draws the view; also brings the crayons up to date.
   function repaint(rects) {
     const web = T.web;
     if (!web) return;
@@ -125,8 +125,11 @@
     ctx.fillRect(0, 0, w, h);
     if (web.hasPicture) {
       const d = destBox(c.clientWidth, c.clientHeight);
-      ctx.imageSmoothingEnabled = false;
       const v = T.view;
+      // Enlarged, every pixel keeps hard edges; shown smaller than the program's
+      // pixels, they are mixed, so that no one-pixel line drops out.
+      ctx.imageSmoothingEnabled = d.w * dpr < v.w || d.h * dpr < v.h;
+      ctx.imageSmoothingQuality = 'low';
       ctx.drawImage(web.source, v.x, v.y, v.w, v.h, d.x * dpr, d.y * dpr, d.w * dpr, d.h * dpr);
       paintCrayons(rects);
     }

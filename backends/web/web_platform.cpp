@@ -396,6 +396,9 @@ namespace chromalo {
 
 namespace {
 
+// The pointer record's clock: the page's clock in microseconds.
+std::int64_t PointerMicros() { return static_cast<std::int64_t>(emscripten_get_now() * 1000.0); }
+
 // Poll points closer together than this are spread out by sleeping, as on the
 // desktop: the program's loops poll as fast as they can. The browser wakes a sleeper
 // no sooner than about 4 ms, so polls run in short bursts that keep this average.
@@ -530,7 +533,7 @@ void WebPlatform::WaitQuietly() {
 MouseSample WebPlatform::ReadMouse() {
   Poll();
   TakeInput();  // what came in while the page had the processor
-  const MouseSample sample = pointer_.Sample(static_cast<std::int64_t>(emscripten_get_now() * 1000.0));
+  const MouseSample sample = pointer_.Sample(PointerMicros());
   quiet_.Mouse(sample, shown_->pending());
   return sample;
 }
@@ -588,6 +591,11 @@ void WebPlatform::ForgetReleasedPresses() {
   pointer_.ForgetReleasedPresses();
 }
 
+void WebPlatform::ForgetPresses() {
+  TakeInput();
+  pointer_.ForgetPresses();
+}
+
 void WebPlatform::SetClickKey(std::string key) {
   TakeInput();
   pointer_.SetClickKey(std::move(key));
@@ -606,7 +614,7 @@ void WebPlatform::TakeInput() {
       if (kind == kMove || kind == kPress || kind == kRelease) {
         MovePointerInArea(pointer_, static_cast<int>(g[4]), static_cast<int>(g[5]), g[2], g[3]);
       }
-      if (kind == kPress) pointer_.Press(value, keys_);
+      if (kind == kPress) pointer_.Press(value, keys_, PointerMicros());
       if (kind == kRelease || kind == kLift) pointer_.Release(value);
       if (kind == kTouchLast) touch_last_ = value != 0;
       if (kind == kKey) {

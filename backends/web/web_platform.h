@@ -43,6 +43,7 @@ class WebPlatform final : public Platform {
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return true; }
   void FlushKeys() override { keys_.Clear(); }
+  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
   CommandKey ReadCommand() override { return keys_.PopCommand(); }
   void SetPointerWindow(int x1, int y1, int x2, int y2) override;
@@ -50,6 +51,7 @@ class WebPlatform final : public Platform {
   void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
   void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
   void ForgetReleasedPresses() override;
+  void ForgetPresses() override;
   void SetClickKey(std::string key) override;
   void SetActivity(Activity activity) override;
   void Finish() override;

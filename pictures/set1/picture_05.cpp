@@ -1,5 +1,5 @@
 // Picture 5 of set 1, the clown with balloons, and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

@@ -1,5 +1,5 @@
 // Picture 7 of set 1, three aeroplanes under the letters "QV", and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

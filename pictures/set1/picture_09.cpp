@@ -1,5 +1,5 @@
 // Picture 9 of set 1, a school of six fish, and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

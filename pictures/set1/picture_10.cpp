@@ -1,5 +1,5 @@
 // Picture 10 of set 1, a three-masted sailing ship, and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

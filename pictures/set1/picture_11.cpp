@@ -1,5 +1,5 @@
 // Picture 11 of set 1, the alphabet blocks, and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

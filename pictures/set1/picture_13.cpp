@@ -1,5 +1,5 @@
 // Picture 13 of set 1, the rainbow, and its thumbnail.
-#include "pictures/set1/set1.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set1 {
 

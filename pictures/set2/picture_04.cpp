@@ -1,5 +1,5 @@
 // Picture 4 of set 2, the mountain lake, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 

@@ -1,5 +1,5 @@
 // Picture 11 of set 2, four penguins before a mountain ridge, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 

@@ -1,5 +1,5 @@
 // Picture 12 of set 2, the butterfly, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 

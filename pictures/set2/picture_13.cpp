@@ -1,5 +1,5 @@
 // Picture 13 of set 2, the toy train, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 
@@ -25,8 +25,8 @@ constexpr PictureOp kPicture[] = {
     // Funnel with its rim, the headlamp's housing and its lens.
     Line(At(80, 130), At(72, 64), 7),
     Line(At(100, 130), At(108, 64), 7),
-    Draw("c7r4u8l44d8r4bl14bd66u12r12d12"),
-    Circle(At(58, 124), 6, 7, Arc(1.5708f, 4.7124f, 1)),
+    Draw("c7r4u8l44d8r4bl14bd66u16r14d16"),
+    Circle(At(58, 122), 8, 7, Arc(1.5708f, 4.7124f, 1)),
     // Rivets along the boiler.
     Circle(At(66, 184), 1, 7),
     Circle(At(86, 184), 1, 7),
@@ -40,10 +40,14 @@ constexpr PictureOp kPicture[] = {
     Line(At(300, 72), At(300, 200), 7),
     Circle(At(247, 76), 64, 7, Arc(0.245f, 2.897f, 0.25f)),
     Draw("c7bu4bl62r124bl97bd16r70d37l70u37"),
-    // Coupling, then the coach: curved roof, body standing on its wheels, two windows.
+    // Coupling, then the coach: curved roof, body standing on its wheels, two windows;
+    // the track's rails and sleepers, and a puff of smoke drifting from the funnel.
     Line(At(300, 185), At(305, 185), 7),
     Circle(At(398, 155), 96, 7, Arc(0.25f, 2.892f, 0.19f)),
-    Draw("c7bu5bl93r186d70l186u70bd15br17r66d35l66u35br86r66d35l66u35"),
+    Draw("c7bu5bl93r186d70l186u70bd15br17r66d35l66u35br86r66d35l66u35"
+         "bd115bl393r482bd10l482br34u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10"
+         "br32u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10br32u10bd10"
+         "bm116,48e8r10e6r14f6r10f8g8l10g6l14h6l10h8"),
 };
 
 // A steam locomotive: brown wheels under a grey boiler, cab and chimney.

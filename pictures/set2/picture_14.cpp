@@ -1,5 +1,5 @@
 // Picture 14 of set 2, hearts and ovals in a chequered pattern, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 

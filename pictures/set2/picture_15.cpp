@@ -1,5 +1,5 @@
 // Picture 15 of set 2, rings around the four corners, and its thumbnail.
-#include "pictures/set2/set2.h"
+#include "pictures/picture_op.h"
 
 namespace chromalo::set2 {
 

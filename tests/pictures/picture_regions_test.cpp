@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/fill.h"
 #include "tests/pictures/region_points.h"
@@ -34,15 +34,11 @@ std::string Name(const PictureId& id) {
 }
 
 std::span<const PictureOp> Operations(const PictureId& id) {
-  return id.set == 1 ? Set1Picture(id.number) : Set2Picture(id.number);
+  return PictureOps("set" + std::to_string(id.set), id.number);
 }
 
 void Draw(DrawSurface& s, const PictureId& id) {
-  if (id.set == 1) {
-    DrawSet1Picture(s, id.number);
-  } else {
-    DrawSet2Picture(s, id.number);
-  }
+  DrawPicture(s, "set" + std::to_string(id.set), id.number);
 }
 
 std::vector<PictureId> AllPictures() {

@@ -1,6 +1,6 @@
 // Both picture sets: operation counts by kind, the first operation, the colours
 // drawn and the area drawn in.
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -84,19 +84,19 @@ void ExpectDrawnInside(const DrawSurface& before, const DrawSurface& after, Area
 
 TEST(PictureSet1, OperationCountsByKind) {
   for (const Expected& e : kSet1) {
-    EXPECT_EQ(Describe(CountOps(Set1Picture(e.number))), Describe(e.counts)) << "picture " << e.number;
+    EXPECT_EQ(Describe(CountOps(PictureOps("set1", e.number))), Describe(e.counts)) << "picture " << e.number;
   }
 }
 
 TEST(PictureSet2, OperationCountsByKind) {
   for (const Expected& e : kSet2) {
-    EXPECT_EQ(Describe(CountOps(Set2Picture(e.number))), Describe(e.counts)) << "picture " << e.number;
+    EXPECT_EQ(Describe(CountOps(PictureOps("set2", e.number))), Describe(e.counts)) << "picture " << e.number;
   }
 }
 
 TEST(PictureSet1, StartsWithAPenPlacingPointInTheCorner) {
   for (int n = 1; n <= 14; ++n) {
-    const auto ops = Set1Picture(n);
+    const auto ops = PictureOps("set1", n);
     ASSERT_FALSE(ops.empty()) << n;
     EXPECT_EQ(ops[0].kind, OpKind::kPoint) << n;
     EXPECT_FALSE(ops[0].at.relative) << n;
@@ -108,7 +108,7 @@ TEST(PictureSet1, StartsWithAPenPlacingPointInTheCorner) {
 
 TEST(PictureSet2, StartsWithAnAbsoluteOperation) {
   for (int n = 1; n <= 15; ++n) {
-    const auto ops = Set2Picture(n);
+    const auto ops = PictureOps("set2", n);
     ASSERT_FALSE(ops.empty()) << n;
     EXPECT_NE(ops[0].kind, OpKind::kDraw) << n;
     EXPECT_FALSE(ops[0].at.relative) << n;
@@ -120,7 +120,7 @@ TEST(PictureSet1, DrawsOutlinesInsideTheCanvas) {
   for (int n = 1; n <= 14; ++n) {
     const DrawSurface before = FreshCanvas();
     DrawSurface after = before;
-    DrawSet1Picture(after, n);
+    DrawPicture(after, "set1", n);
     const std::string name = "set 1 picture " + std::to_string(n);
     ExpectDrawnInside(before, after, {13, 28, 499, 298}, {{0, 0}, {100, 0}}, {0, 7, n <= 4 ? 2 : 0},
                       name);
@@ -132,7 +132,7 @@ TEST(PictureSet2, DrawsOutlinesInsideTheCanvas) {
   for (int n = 1; n <= 15; ++n) {
     const DrawSurface before = FreshCanvas();
     DrawSurface after = before;
-    DrawSet2Picture(after, n);
+    DrawPicture(after, "set2", n);
     ExpectDrawnInside(before, after, {14, 28, 499, 300}, {}, {7}, "set 2 picture " + std::to_string(n));
   }
 }
@@ -141,12 +141,12 @@ TEST(PictureSets, OtherNumbersDrawNothing) {
   for (int n : {-1, 0, 15, 16, 1000}) {
     const DrawSurface before = FreshCanvas();
     DrawSurface after = before;
-    DrawSet1Picture(after, n);
-    if (n != 15) DrawSet2Picture(after, n);
+    DrawPicture(after, "set1", n);
+    if (n != 15) DrawPicture(after, "set2", n);
     EXPECT_EQ(after.page(0), before.page(0)) << n;
   }
-  EXPECT_TRUE(Set1Picture(15).empty());
-  EXPECT_TRUE(Set2Picture(16).empty());
+  EXPECT_TRUE(PictureOps("set1", 15).empty());
+  EXPECT_TRUE(PictureOps("set2", 16).empty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/fill.h"
 #include "surface/shapes.h"
@@ -606,7 +606,7 @@ namespace {
 DrawSurface Drawn(int n) {
   DrawSurface s;
   ClearCanvas(s);
-  DrawSet1Picture(s, n);
+  DrawPicture(s, "set1", n);
   return s;
 }
 
@@ -618,7 +618,7 @@ TEST(PictureSet1Regions, PenPlacingPointsSetTheirCornerPixels) {
     ClearCanvas(s);
     s.PutPixel(0, 0, 5);
     s.PutPixel(100, 0, 5);
-    DrawSet1Picture(s, n);
+    DrawPicture(s, "set1", n);
     EXPECT_EQ(s.GetPixel(0, 0), n <= 4 ? 2 : 0) << "picture " << n;
     EXPECT_EQ(s.GetPixel(100, 0), n == 8 ? 0 : 5) << "picture " << n;
   }
@@ -634,13 +634,13 @@ TEST(PictureSet1Regions, Picture9ClipsTheFishToTheCanvas) {
   ClearCanvas(before);
 
   DrawSurface clipped = before;
-  DrawSet1Picture(clipped, 9);
+  DrawPicture(clipped, "set1", 9);
 
   std::vector<PictureOp> unclipped_ops;
-  for (const PictureOp& op : Set1Picture(9)) {
+  for (const PictureOp& op : PictureOps("set1", 9)) {
     if (op.kind != OpKind::kClip && op.kind != OpKind::kUnclip) unclipped_ops.push_back(op);
   }
-  ASSERT_EQ(unclipped_ops.size() + 2, Set1Picture(9).size());
+  ASSERT_EQ(unclipped_ops.size() + 2, PictureOps("set1", 9).size());
   DrawSurface unclipped = before;
   RunPicture(unclipped, unclipped_ops);
 
@@ -827,7 +827,7 @@ bool Lit(const Mask& m, int x, int y) {
 // second at +(95,-75) from where the first left the pen, the third at +(230,180)
 // from (112,50), where the "QV" string leaves the pen.
 TEST(PictureSet1Regions, Picture7AeroplanesAreShiftedCopies) {
-  const auto ops = Set1Picture(7);
+  const auto ops = PictureOps("set1", 7);
   const std::vector<PlaneGroup> g = FindPlaneGroups(ops);
   ASSERT_EQ(g.size(), 3u);
   ASSERT_EQ(g[1].first, g[0].first + 7);

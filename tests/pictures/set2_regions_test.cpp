@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/commands.h"
 #include "tests/support/pixels.h"
@@ -609,6 +609,11 @@ constexpr ElementPoint kPicture13[] = {
     {"coach left wheel hub", 356, 249},
     {"coach right wheel", 418, 249},
     {"coach right wheel hub", 441, 249},
+    {"smoke puff", 147, 48},
+    {"between the rails, first", 30, 285},
+    {"between the rails, eighth", 275, 285},
+    {"between the rails, last", 480, 285},
+    {"below the track", 250, 294},
 };
 
 constexpr ElementPoint kPicture14[] = {
@@ -674,7 +679,7 @@ TEST(PictureSet2Regions, Picture2VentsAreColour7AfterAnotherDrawingColour) {
   RunDrawCommands(s, "c12");
   ASSERT_EQ(s.drawing_colour, 12);
   s.SetForegroundColour(12);
-  DrawSet2Picture(s, 2);
+  DrawPicture(s, "set2", 2);
   // Nine vent lines at y 220, 224, ..., 252 from x 100 to 300; only the string draws
   // their inner pixels.
   int wrong = 0;
@@ -697,12 +702,12 @@ TEST(PictureSet2Regions, Picture4PenPlacingPointsLeaveNoForegroundPixel) {
   DrawSurface s;
   ClearCanvas(s);
   s.SetForegroundColour(13);
-  DrawSet2Picture(s, 4);
+  DrawPicture(s, "set2", 4);
   int magenta = 0;
   for (std::uint8_t c : s.page(0)) magenta += c == 13;
   EXPECT_EQ(magenta, 0);
   int placing = 0;
-  for (const PictureOp& op : Set2Picture(4)) {
+  for (const PictureOp& op : PictureOps("set2", 4)) {
     if (op.kind != OpKind::kPoint || op.colour != kOmitted) continue;
     ++placing;
     EXPECT_EQ(s.GetPixel(op.at.x, op.at.y), 7)
@@ -718,7 +723,7 @@ TEST(PictureSet2Regions, Picture4PenPlacingPointsLeaveNoForegroundPixel) {
 // nothing.
 TEST(PictureSet2Regions, Picture15ArcsEndInsideTheCanvas) {
   DrawSurface s;
-  DrawSet2Picture(s, 15);
+  DrawPicture(s, "set2", 15);
   int lit = 0;
   std::string outside;
   for (int y = 0; y < kScreenHeight; ++y) {

@@ -3,6 +3,7 @@
 // picture being coloured. scripts/update_golden.sh rewrites the references.
 #include <gtest/gtest.h>
 
+#include "pictures/chooser_pages.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 
@@ -31,7 +32,9 @@ TEST(GoldenScreens, ChooserPagesAndPageButton) {
   session.PassTitle().Snap("chooser-page1");
   session.Mouse(470, 312, 1).Wait(kMidPress).Snap("page-button-pressed").Release().Wait(1).Snap("chooser-page2");
   session.Click(470, 312).Wait(1).Snap("chooser-page3");
-  session.Click(470, 312).Wait(1).Mouse(40, 312, 1).Wait(kMidPress).Snap("quit-button-pressed");
+  // Round the pages to the first.
+  for (std::size_t turn = 3; turn <= ChooserPages().size(); ++turn) session.Click(470, 312).Wait(1);
+  session.Mouse(40, 312, 1).Wait(kMidPress).Snap("quit-button-pressed");
   session.Run();
   for (const char* name : {"chooser-page1", "page-button-pressed", "chooser-page2", "chooser-page3",
                            "quit-button-pressed"}) {

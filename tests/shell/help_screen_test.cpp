@@ -1,6 +1,6 @@
-// The help screen: F1 shows it over the chooser, a picture and a drawing; any key or
-// click goes back to exactly the screen and palette there were, and that click does
-// nothing else. Elsewhere F1 is a key like any other.
+// The help screen: F1 shows it over the chooser, a picture and a drawing (while it is
+// drawn with the keys too); any key or click goes back to exactly the screen and
+// palette there were, and that click does nothing else. Elsewhere F1 does nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +35,10 @@ const Place kPlaces[] = {
        for (int i = 0; i < 20; ++i) s.Key(ExtendedKey(kScanRight)).Wait(0.01);
        s.Key("Q").Wait(0.5);
      }},
+    {"keyboard drawing", [](Session& s) {
+       s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+       for (int i = 0; i < 20; ++i) s.Key(ExtendedKey(kScanDown)).Wait(0.01);
+     }},
 };
 
 TEST(HelpScreen, F1ShowsItAndAKeyOrAClickGoesBackExactly) {
@@ -60,13 +64,53 @@ TEST(HelpScreen, F1ShowsItAndAKeyOrAClickGoesBackExactly) {
   }
 }
 
-TEST(HelpScreen, F1IsAKeyWhileTheTimerIsSetAndWhenHelpIsOff) {
-  // In timer entry F1 is the first of the two keys, as any key is.
-  Session timer;
+TEST(HelpScreen, F1WhileDrawingWithKeysComesBackToTheSameDrawing) {
+  // Keys typed just before F1 still wait in the key buffer when the help opens; they
+  // are drawn after it, as are the space bar's dark grey and the strokes after it.
+  auto draw = [](Session& s, bool help, bool by_click) {
+    s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+    for (int i = 0; i < 10; ++i) s.Key(ExtendedKey(kScanRight));
+    if (help) {
+      s.Key(kF1).Wait(0.5).Snap("help");
+      if (by_click) {
+        s.Click(300, 200);
+      } else {
+        s.Key("x");
+      }
+      s.Wait(0.3);
+    }
+    s.Wait(0.2).Key(" ");
+    for (int i = 0; i < 10; ++i) s.Key(ExtendedKey(kScanPgDn)).Wait(0.01);
+    s.Key("Q").Wait(0.5).Snap("end");
+  };
+  Session plain;
+  draw(plain, false, false);
+  plain.Run();
+  for (bool by_click : {false, true}) {
+    SCOPED_TRACE(by_click ? "by click" : "by key");
+    Session helped;
+    draw(helped, true, by_click);
+    helped.Run();
+    EXPECT_TRUE(ShowsHelp(helped.snap("help")));
+    EXPECT_EQ(helped.snap("end").page(0), plain.snap("end").page(0));
+  }
+}
+
+TEST(HelpScreen, CommandKeysAreNeverTypedIntoTheTimerAndAreKeysWhenSwitchedOff) {
+  // F1 and the undo keys during the timer's entry are no digits: they do nothing, and
+  // the two keys after them set the minutes.
   const int timer_x = (layout::kTimerBox.x1 + layout::kTimerBox.x2) / 2;
-  timer.PassTitle().Click(timer_x, 312).Wait(0.3).Key(kF1).Wait(0.2).Snap("entry");
-  timer.Run();
-  EXPECT_FALSE(ShowsHelp(timer.snap("entry")));
+  for (const std::string& key : {kF1, std::string("\b"), std::string("\x1a"), std::string("\x19")}) {
+    Session timer;
+    timer.PassTitle().Click(timer_x, 312).Wait(0.3).Key(key).Wait(0.2).Snap("entry");
+    timer.Key("0").Wait(0.1).Key("5").Wait(0.5).Snap("counting");
+    timer.Run();
+    SCOPED_TRACE(static_cast<int>(key.back()));
+    EXPECT_FALSE(ShowsHelp(timer.snap("entry")));
+    EXPECT_TRUE(ShowsText(timer.snap("entry"), layout::kTimerEntry.row, layout::kTimerEntry.column, "Time    ", 14));
+    EXPECT_EQ(timer.program().timer.minutes, 5);
+    EXPECT_FALSE(ShowsHelp(timer.snap("counting")));
+  }
   // With help switched off, F1 waits in the key buffer and nothing is shown.
   Session off;
   off.program().features.help = false;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/chooser_pages.h"
 #include "shell/how_to_play.h"
 
 namespace chromalo {
@@ -103,6 +104,25 @@ TEST(HowToPlay, HelpPrintsEveryEntryUnderItsScreen) {
     ASSERT_NE(at, std::string::npos) << e.input;
     const std::string line = help.substr(at, help.find('\n', at) - at);
     EXPECT_NE(line.find(e.effect), std::string::npos) << line;
+  }
+}
+
+// The chooser's rows name the pages by their places in the table of pages.
+TEST(HowToPlay, TheChooserRowsNameThePagesOfTheTable) {
+  const auto pages = ChooserPages();
+  std::string arrow_draw, drawings;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string name = "page " + std::to_string(i + 1);
+    if (pages[i].arrow_draw) arrow_draw = "the last cell of " + name + " opens Arrow Draw";
+    if (pages[i].shows == PageShows::kKeptDrawings) drawings = name + " shows your drawings";
+  }
+  const std::string turn = "(after page " + std::to_string(pages.size()) + ", page 1)";
+  std::string chooser;
+  for (const HowToPlayEntry& e : kHowToPlay) {
+    if (e.screen == "Chooser") chooser += std::string(e.effect) + "\n";
+  }
+  for (const std::string& phrase : {arrow_draw, drawings, turn}) {
+    EXPECT_NE(chooser.find(phrase), std::string::npos) << phrase;
   }
 }
 

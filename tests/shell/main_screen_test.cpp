@@ -2,7 +2,7 @@
 // buttons, the dialogs, colouring and quitting.
 #include <gtest/gtest.h>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
@@ -65,7 +65,11 @@ TEST(MainScreen, StartUpScreen) {
 TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
-  for (const char* name : {"page2", "page3", "page1"}) session.Click(kPageX, kBarChooserY).Wait(1).Snap(name);
+  // Round every page of the table and back to the first.
+  const int pages = static_cast<int>(ChooserPages().size());
+  for (int turn = 1; turn <= pages; ++turn) {
+    session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
+  }
   EXPECT_FALSE(session.Run());
   EXPECT_TRUE(ShowsText(session.snap("page2"), 41, 57, "Page 2", 11));
   EXPECT_TRUE(ShowsText(session.snap("page3"), 41, 57, "Page 3", 11));
@@ -76,11 +80,11 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
 
   Session held;
   held.PassTitle().Mouse(kPageX, kBarChooserY, 1).Wait(1.3).Do([](Program& p, HeadlessPlatform&) {
-    EXPECT_GE(p.screen_mode, 1);
+    EXPECT_LT(p.shown_page, static_cast<int>(ChooserPages().size()));
   });
   held.Run();
   // Each press animation takes about half a second: 1.3 s of holding turns two or three pages.
-  EXPECT_NE(held.program().screen_mode, 1);
+  EXPECT_NE(held.program().shown_page, 0);
 }
 
 TEST(MainScreen, QuitFromTheChooserAtOnce) {
@@ -111,7 +115,7 @@ Session& OpenPicture4(Session& session) { return session.PassTitle().Click(344, 
 DrawSurface FreshPicture4(const DrawSurface& screen) {
   DrawSurface expected = screen;
   ClearCanvas(expected);
-  DrawSet1Picture(expected, 4);
+  DrawPicture(expected, "set1", 4);
   return expected;
 }
 

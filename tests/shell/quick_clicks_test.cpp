@@ -21,28 +21,33 @@ using testing::ShowsText;
 
 constexpr std::int64_t kSpan = kMinimumPressMicros;
 
-TEST(PointerRecord, PressesAreSeenOnceAndHeldForTheMinimumSpan) {
+TEST(PointerRecord, PressesAreSeenOnceHeldForTheMinimumSpanAndLatchedOnlyBriefly) {
   KeyBuffer keys;
+  constexpr std::int64_t kLatch = kLatchedPressMicros;
   struct Case {
     const char* what;
-    std::int64_t release_at;  // -1: press and release before the first sample
+    std::int64_t release_at;  // after the press; -1: let go before the first sample
+    std::int64_t first;       // the first sample this long after the press
     std::int64_t later;       // a second sample this long after the first
     int want_first, want_later;
   };
   const Case cases[] = {
-      {"tap, sampled within the span", -1, kSpan - 1, 1, 1},
-      {"tap, sampled after the span", -1, kSpan, 1, 0},
-      {"press let go within the span", 10, kSpan - 1, 1, 1},
-      {"long press let go after the span", kSpan + 10, kSpan + 20, 1, 0},
+      {"tap, sampled within the span", -1, 0, kSpan - 1, 1, 1},
+      {"tap, sampled after the span", -1, 0, kSpan, 1, 0},
+      {"press let go within the span", 10, 0, kSpan - 1, 1, 1},
+      {"long press let go after the span", kSpan + 10, 0, kSpan + 20, 1, 0},
+      {"tap, first sampled at the latch bound", -1, kLatch, kSpan - 1, 1, 1},
+      {"tap, first sampled after the latch bound", -1, kLatch + 1, 1, 0, 0},
+      {"press held past the latch bound", 2 * kLatch, kLatch + 1, 1, 1, 1},
   };
   for (const Case& c : cases) {
     PointerRecord pointer;
     const std::int64_t t0 = 1000000;
-    pointer.Press(1, keys);
+    pointer.Press(1, keys, t0);
     if (c.release_at < 0) pointer.Release(1);
-    EXPECT_EQ(pointer.Sample(t0).buttons, c.want_first) << c.what;
-    if (c.release_at >= 0) pointer.Release(1);
-    EXPECT_EQ(pointer.Sample(t0 + c.later).buttons, c.want_later) << c.what;
+    EXPECT_EQ(pointer.Sample(t0 + c.first).buttons, c.want_first) << c.what;
+    if (c.release_at >= 0 && c.release_at <= c.first + c.later) pointer.Release(1);
+    EXPECT_EQ(pointer.Sample(t0 + c.first + c.later).buttons, c.want_later) << c.what;
   }
   EXPECT_EQ(keys.size(), 0u);
 }
@@ -50,9 +55,9 @@ TEST(PointerRecord, PressesAreSeenOnceAndHeldForTheMinimumSpan) {
 TEST(PointerRecord, ForgettingDropsOnlyReleasedPresses) {
   KeyBuffer keys;
   PointerRecord pointer;
-  pointer.Press(1, keys);
+  pointer.Press(1, keys, 0);
   pointer.Release(1);  // not yet seen
-  pointer.Press(2, keys);
+  pointer.Press(2, keys, 0);
   EXPECT_EQ(pointer.NextChangeMicros(), -1);
   pointer.ForgetReleasedPresses();
   EXPECT_EQ(pointer.Sample(0).buttons, 2);  // the right button is still held
@@ -64,19 +69,36 @@ TEST(PointerRecord, ForgettingDropsOnlyReleasedPresses) {
   EXPECT_EQ(pointer.NextChangeMicros(), -1);
 }
 
+TEST(PointerRecord, ForgettingEveryPressLetsAHeldButtonCountAsUpUntilLetGo) {
+  KeyBuffer keys;
+  PointerRecord pointer;
+  pointer.Press(1, keys, 0);
+  EXPECT_EQ(pointer.Sample(1).buttons, 1);
+  pointer.Press(2, keys, 2);
+  pointer.Release(2);  // a right tap not yet seen
+  pointer.ForgetPresses();
+  EXPECT_EQ(pointer.held(), 1);
+  EXPECT_EQ(pointer.Sample(3).buttons, 0);  // within the left press's span, still held
+  pointer.Press(1, keys, 4);                // no new press while it is held
+  EXPECT_EQ(pointer.Sample(kSpan + 5).buttons, 0);
+  pointer.Release(1);
+  pointer.Press(1, keys, kSpan + 6);  // the next press is one
+  EXPECT_EQ(pointer.Sample(kSpan + 7).buttons, 1);
+}
+
 TEST(PointerRecord, AClickKeyTakesTheLeftPressUntilItIsLetGo) {
   KeyBuffer keys;
   PointerRecord pointer;
   pointer.SetClickKey(" ");
-  pointer.Press(1, keys);
+  pointer.Press(1, keys, 0);
   pointer.SetClickKey("");
   EXPECT_EQ(keys.Pop(), " ");
   EXPECT_EQ(pointer.held(), 1);
   EXPECT_EQ(pointer.Sample(0).buttons, 0);  // never seen, even after the wait
-  pointer.Press(2, keys);                   // other buttons are buttons
+  pointer.Press(2, keys, 0);                   // other buttons are buttons
   EXPECT_EQ(pointer.Sample(1).buttons, 2);
   pointer.Release(3);
-  pointer.Press(1, keys);  // a new press after the release is a click again
+  pointer.Press(1, keys, 0);  // a new press after the release is a click again
   EXPECT_EQ(pointer.Sample(kSpan + 2).buttons, 1);
   EXPECT_EQ(keys.size(), 0u);
 }

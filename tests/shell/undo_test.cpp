@@ -91,14 +91,14 @@ TEST(Undo, ManyRandomFillsAllUndoAndRedoExactly) {
   EXPECT_SAME_CANVAS(session.snap("redone"), session.snap("coloured"));
 }
 
-TEST(Undo, KeysAreTypedKeysOutsideTheLoopsAndWhenSwitchedOff) {
-  // On the chooser a Backspace stays in the key buffer.
+TEST(Undo, KeysAreNeverTypedUnlessSwitchedOff) {
+  // On the chooser a Backspace takes no place in the key buffer.
   Session chooser;
   chooser.PassTitle().Key("\b").Wait(0.2).Do([](Program&, HeadlessPlatform& platform) {
-    EXPECT_EQ(platform.queued_keys(), 1u);
+    EXPECT_EQ(platform.queued_keys(), 0u);
   });
   chooser.Run();
-  // With undo switched off, it stays there while colouring too, and nothing is undone.
+  // With undo switched off, it stays there, while colouring too, and nothing is undone.
   Session off;
   off.program().features.undo = false;
   OpenPicture4(off).Click(kAx, kAy).Wait(0.2).Snap("coloured").Key("\b").Wait(0.2).Snap("after");

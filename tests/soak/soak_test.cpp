@@ -19,6 +19,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
@@ -31,7 +32,7 @@
 #include <malloc.h>
 #endif
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 #include "surface/commands.h"
 #include "backends/key_buffer.h"
@@ -317,6 +318,7 @@ class Soak {
   void NothingHappens(Session& s, int x, int y, int buttons, double hold);
   void TurnPage(Session& s, int x, int y, bool hold_on);
   void SetUpTimer(Session& s, int x, int y);
+  void SetMinutes(int minutes);  // the timer as a set-up leaves it
   void Pick(Session& s, int x, int y, int buttons);
   void FillAt(Session& s, int x, int y);
   void Fill(Session& s, int x, int y);
@@ -542,10 +544,7 @@ void Soak::PressedLook(const DrawSurface& s, Button button) {
 void Soak::CheckFreshPicture(const DrawSurface& s) {
   DrawSurface expected = s;
   ClearCanvas(expected);
-  if (page_ == 1)
-    DrawSet1Picture(expected, picture_);
-  else
-    DrawSet2Picture(expected, picture_);
+  DrawPicture(expected, "set" + std::to_string(page_), picture_);
   std::string where;
   Check(SameExceptTimer(s.page(0), expected.page(0), where), "a picture is drawn fresh into a cleared canvas",
         "page " + std::to_string(page_) + " picture " + std::to_string(picture_) + " at " + where);
@@ -596,26 +595,26 @@ void Soak::CheckLoopScreen(Program& p, HeadlessPlatform& h) {
   Check(s.palette() == kDefaultPalette, "default palette");
   Check(h.pointer_visible() && p.mouse.level() == 0, "pointer shown, hide and show balanced",
         "level " + std::to_string(p.mouse.level()));
-  Check(p.screen_mode == page_, "chooser page as modelled",
-        std::to_string(p.screen_mode) + " vs " + std::to_string(page_));
+  Check(p.shown_page + 1 == page_, "chooser page as modelled",
+        std::to_string(p.shown_page + 1) + " vs " + std::to_string(page_));
   Check(ShowsText(s, 41, 57, "Page " + std::to_string(page_), 11), "page label");
-  Check(p.timer_flag.empty() == counting_, "timer state as entered");
+  Check(p.timer.counting == counting_, "timer state as entered");
   if (!counting_) Check(ShowsText(s, 40, 70, " Timer ", 13), "idle timer label");
   if (counting_) CheckCountdown(s, h);
   Check(p.current_tile == swatches_[static_cast<std::size_t>(swatch_)], "current swatch as clicked");
   CheckFurniture(s);
   switch (mode_) {
     case Mode::kChooser:
-      Check(p.cursor_kind == 2 && p.arrow_draw_flag == 0, "hand cursor in the chooser");
+      Check(p.cursor_kind == 2 && !p.in_arrow_draw, "hand cursor in the chooser");
       CheckChooserCanvas(s);
       break;
     case Mode::kColouring:
-      Check(p.cursor_kind == 1 && p.arrow_draw_flag == 0 && p.picture_number == picture_,
+      Check(p.cursor_kind == 1 && !p.in_arrow_draw && p.picture_number == picture_,
             "colouring the picture picked");
       CheckOutlinesKept(s);
       break;
     case Mode::kArrowLoop:
-      Check(p.arrow_draw_flag == 1, "Arrow Draw flag while colouring a drawing");
+      Check(p.in_arrow_draw, "Arrow Draw flag while colouring a drawing");
       CheckOutlinesKept(s);
       break;
     default: break;
@@ -681,15 +680,21 @@ void Soak::TurnPage(Session& s, int x, int y, bool hold_on) {
     s.Wait(1);
   } else {
     HoldUntil(s, x, y, 1, "page turn",
-              [before](Program& p, HeadlessPlatform&) { return p.screen_mode != before; });
+              [before](Program& p, HeadlessPlatform&) { return p.shown_page + 1 != before; });
   }
   s.Wait(0.02).Do([this, before, hold_on](Program& p, HeadlessPlatform&) {
-    if (!hold_on)
-      Check(p.screen_mode == before % 3 + 1, "the page button turns one page", std::to_string(p.screen_mode));
-    if (p.screen_mode != before) PressedLook(p.surface, kPageButton);
-    page_ = p.screen_mode;
+    const int shown = p.shown_page + 1;
+    if (!hold_on) Check(shown == before % 3 + 1, "the page button turns one page", std::to_string(shown));
+    if (shown != before) PressedLook(p.surface, kPageButton);
+    page_ = shown;
   });
   Settle(s);
+}
+
+void Soak::SetMinutes(int minutes) {
+  counting_ = minutes >= 1 && minutes <= 45;
+  if (counting_) ++actions_["timer-countdowns"];
+  timer_minutes_ = minutes;
 }
 
 void Soak::SetUpTimer(Session& s, int x, int y) {
@@ -707,19 +712,19 @@ void Soak::SetUpTimer(Session& s, int x, int y) {
     return !h.pointer_visible() && ShowsText(p.surface, 40, 69, "Time", 14);
   });
   s.Release();
-  // The press counts as down for its minimum span: set-ups that end sooner, on keys
-  // typed ahead, are followed by another one, which waits for the entry.
-  s.Do([this](Program&, HeadlessPlatform&) {
-    while (keys_.size() >= 2) {
-      const int minutes = EntryMinutes(keys_[0], keys_[1]);
-      keys_.erase(keys_.begin(), keys_.begin() + 2);
-      timer_minutes_ = minutes;
-    }
+  // The set-up ends at once on two keys typed ahead; the press, let go by then, is
+  // forgotten with it and starts no other, so the entry typed next waits in the key
+  // buffer. With fewer keys ahead the set-up waits for the entry.
+  auto setup_waits = std::make_shared<bool>(true);
+  s.Do([this, setup_waits](Program&, HeadlessPlatform&) {
+    if (keys_.size() < 2) return;
+    SetMinutes(EntryMinutes(keys_[0], keys_[1]));
+    keys_.erase(keys_.begin(), keys_.begin() + 2);
+    *setup_waits = false;
   });
   s.Wait(kMinimumPressMicros / 1e6);
   if (keys_.empty() && Chance(0.3)) {
-    // Presses while the set-up waits for its keys do nothing then (a left click would
-    // be acted on once the set-up is over, as any click the program has not yet seen).
+    // Presses while the set-up waits for its keys do nothing, then or later.
     s.Do([this](Program& p, HeadlessPlatform&) { scratch_ = p.surface.page(0); });
     for (int i = Uniform(1, 3); i > 0; --i) {
       const auto [cx, cy] = AnyPoint();
@@ -730,20 +735,18 @@ void Soak::SetUpTimer(Session& s, int x, int y) {
     });
   }
   // The entry is typed once the press is over.
-  s.Do([this, entry](Program&, HeadlessPlatform& h) {
+  s.Do([this, entry, setup_waits](Program&, HeadlessPlatform& h) {
     for (const std::string& k : entry) {
       const bool room = keys_.size() < KeyBuffer::kCapacity;
       Check(h.PushKey(k) == room, "the key buffer holds 15 keys");
       if (room) keys_.push_back(k);
     }
+    if (!*setup_waits) return;
     const std::string first = keys_.front();
     keys_.pop_front();
     const std::string second = keys_.front();
     keys_.pop_front();
-    const int minutes = EntryMinutes(first, second);
-    counting_ = minutes >= 1 && minutes <= 45;
-    if (counting_) ++actions_["timer-countdowns"];
-    timer_minutes_ = minutes;
+    SetMinutes(EntryMinutes(first, second));
   });
   // The countdown starts when the set-up ends.
   WaitFor(s, "timer set-up ends", [this](Program&, HeadlessPlatform& h) {
@@ -779,7 +782,7 @@ void Soak::Pick(Session& s, int x, int y, int buttons) {
       return ShowsText(p.surface, 2, 6, "       Select Starting Position      ", 15);
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
-      Check(p.arrow_draw_flag == 1 && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
+      Check(p.in_arrow_draw && ShowsText(p.surface, 2, 43, "     Arrow Draw  ", 14) &&
                 p.surface.GetPixel(2, 2) == 1,
             "Arrow Draw opens with its prompt, the saver box hidden");
       mode_ = Mode::kArrowDrawing;
@@ -938,7 +941,7 @@ void Soak::Dialog(Session& s, int x, int y, Region button) {
     });
   } else {
     HoldUntil(s, ax, ay, 1, "back to the chooser", [title, colour](Program& p, HeadlessPlatform&) {
-      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && p.arrow_draw_flag == 0;
+      return !ShowsText(p.surface, 22, 25, title, colour) && p.cursor_kind == 2 && !p.in_arrow_draw;
     });
     s.Do([this](Program& p, HeadlessPlatform&) {
       mode_ = Mode::kChooser;

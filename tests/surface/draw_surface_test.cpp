@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "surface/errors.h"
 #include "surface/shapes.h"
 #include "tests/support/fatal.h"
@@ -157,6 +160,51 @@ TEST(DrawSurface, TextScreenCellsTakeTheWriteColours) {
   EXPECT_EQ(s.text_row(), 5);
   EXPECT_FATAL(SetPoint(s, PointArg::At(0, 0), 1), ErrorNumber::kIllegalFunctionCall);
   EXPECT_FATAL(s.PenX(), ErrorNumber::kIllegalFunctionCall);
+}
+
+// Blanking a block of cells does what writing a line of code-0 cells at each of its
+// rows does: the same pixels, cursor, touched tiles and errors, also where a line
+// does not fit on its row, where the last row scrolls and on the text screen.
+TEST(DrawSurface, BlankCellsMatchesWritingEachRow) {
+  struct Block {
+    int top, left, bottom, right;
+    bool text_screen = false;
+  } blocks[] = {{4, 2, 38, 63}, {1, 1, 2, 80}, {40, 3, 43, 9}, {7, 70, 8, 85}, {5, 5, 5, 4},
+                {44, 1, 44, 3}, {3, 2, 6, 10, true}};
+  for (const Block& b : blocks) {
+    DrawSurface by_rows, blanked;
+    for (DrawSurface* s : {&by_rows, &blanked}) {
+      if (b.text_screen) s->EnterTextMode();
+      s->SetForegroundColour(12);
+      s->SetTextPosition(1, 1);
+      for (int row = 0; row < 42; ++row) s->WriteText(std::string(80, static_cast<char>('A' + row % 26)));
+    }
+    const std::uint64_t start = blanked.generation();
+    std::optional<ErrorNumber> row_error, block_error;
+    try {
+      for (int row = b.top; row <= b.bottom; ++row) {
+        by_rows.SetTextPosition(row, b.left);
+        by_rows.WriteText(std::string(static_cast<std::size_t>(std::max(0, b.right - b.left + 1)), '\0'));
+      }
+    } catch (const FatalError& e) {
+      row_error = e.number();
+    }
+    try {
+      blanked.BlankCells(b.top, b.left, b.bottom, b.right);
+    } catch (const FatalError& e) {
+      block_error = e.number();
+    }
+    const std::string what = "block " + std::to_string(b.top) + "," + std::to_string(b.left);
+    EXPECT_EQ(row_error, block_error) << what;
+    EXPECT_EQ(blanked.page(0), by_rows.page(0)) << what;
+    EXPECT_EQ(blanked.text_screen(), by_rows.text_screen()) << what;
+    EXPECT_EQ(blanked.text_row(), by_rows.text_row()) << what;
+    EXPECT_EQ(blanked.text_column(), by_rows.text_column()) << what;
+    EXPECT_EQ(blanked.whole_generation() > start, by_rows.whole_generation() > start) << what;
+    for (int tile = 0; tile < DrawSurface::kTileColumns * DrawSurface::kTileRows; ++tile) {
+      ASSERT_EQ(blanked.tile_generation(tile) > start, by_rows.tile_generation(tile) > start) << what << " tile " << tile;
+    }
+  }
 }
 
 TEST(DrawSurface, PreconditionsAreFatal) {

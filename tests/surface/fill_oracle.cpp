@@ -1,4 +1,5 @@
-// Today's boundary fill, kept verbatim as the reference for the shipped one.
+// The boundary fill as it was first written, before it learnt to skip requests that
+// can change nothing: kept verbatim as the reference for the shipped one.
 #include "tests/surface/fill_oracle.h"
 
 #include <algorithm>

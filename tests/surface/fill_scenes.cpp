@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pictures/picture_sets.h"
+#include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
 
 namespace chromalo::fill_scenes {
@@ -79,7 +79,7 @@ Setup MakeScene(Scene scene) {
       break;
     case Scene::kPicture:  // the sky around the figure of picture 1
       ClearCanvas(s);
-      DrawSet1Picture(s, 1);
+      DrawPicture(s, "set1", 1);
       set.x = 20;
       set.y = 35;
       break;

@@ -86,8 +86,8 @@ TEST(TitleSequence, PromptScreenAndTheBlackedOutEnd) {
       show.platform.PushKey("K");
     }
   });
-  TitleSequence(show.program, show.program.key_string);
-  EXPECT_EQ(show.program.key_string, "K");
+  TitleSequence(show.program, show.program.title_key);
+  EXPECT_EQ(show.program.title_key, "K");
   ASSERT_TRUE(at_prompt);
   // The version line's one-second wait ended as the clock text's seconds changed.
   ASSERT_TRUE(product_shown);
@@ -137,13 +137,13 @@ TEST(TitleSequence, FlashesSettleAndAKeyEndsOnlyTheWaitInProgress) {
       prompt_key = true;
     }
   });
-  TitleSequence(show.program, show.program.key_string);
+  TitleSequence(show.program, show.program.title_key);
 
   EXPECT_EQ(maker.colours, (std::vector<int>{6, 4, 5, 8, 7, 15}));
   EXPECT_EQ(product.colours, (std::vector<int>{6, 4, 5, 8, 7, 10}));
   ASSERT_GE(version_shown, 0);
   EXPECT_LT(product_shown - version_shown, 5000);  // not the ~0.45 s to the next second
-  EXPECT_EQ(show.program.key_string, "C");  // the flash keys were discarded by their waits
+  EXPECT_EQ(show.program.title_key, "C");  // the flash keys were discarded by their waits
 }
 
 TEST(TitleSequence, KeyTypedWhileNothingReadsKeysEndsThePromptAfterOnePass) {
@@ -158,8 +158,8 @@ TEST(TitleSequence, KeyTypedWhileNothingReadsKeysEndsThePromptAfterOnePass) {
     }
     if (polls_at_prompt < 0 && PromptShown(s)) polls_at_prompt = show.platform.poll_count();
   });
-  TitleSequence(show.program, show.program.key_string);
-  EXPECT_EQ(show.program.key_string, "K");
+  TitleSequence(show.program, show.program.title_key);
+  EXPECT_EQ(show.program.title_key, "K");
   // The prompt's first poll is the letter cycle's key read, and there is no other.
   EXPECT_EQ(show.platform.poll_count(), polls_at_prompt);
 }
@@ -182,7 +182,7 @@ TEST(TitleSequence, FigureStandsThenSlidesInVisibleStepsOverASecond) {
       show.platform.PushKey("K");
     }
   });
-  TitleSequence(show.program, show.program.key_string);
+  TitleSequence(show.program, show.program.title_key);
   // The figure vanishing, 29 puts each shown on its own, then the last put with the
   // clean figure and the prompt.
   ASSERT_EQ(frames.size(), 31u);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -55,17 +57,27 @@ std::vector<Note> Notes(const std::vector<std::int16_t>& samples, int rate) {
   return notes;
 }
 
-using AlarmSound = testing::TempFolderTest;
+class AlarmSound : public testing::TempFolderTest {
+ protected:
+  // Past the title, a one-minute countdown set at 10:00:30; it sounds at 10:00:59.5.
+  // Returns the samples of the run's WAV; its last screen is in `NAME.png`.
+  std::vector<std::int16_t> RunAlarm(const std::string& name, const std::string& options) {
+    const std::string script = Path("alarm.txt"), wav = Path(name + ".wav");
+    std::ofstream(script) << "wait 15\nkey space\nwait 15\nclick 580 312\nwait 0.2\ntype 1\nkey enter\n"
+                             "wait 35\nscreenshot " << Path(name + ".png") << "\n";
+    const std::string command = std::string("'") + CHROMALO_BINARY + "' --headless --script '" + script +
+                                "' --start-time 10:00:00.00 --wav '" + wav + "' " + options;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return ReadWavSamples(wav);
+  }
+  std::string Bytes(const std::string& name) {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
 
 TEST_F(AlarmSound, TwoNotesOf699And523HertzForAboutThreeSeconds) {
-  const std::string script = Path("alarm.txt"), wav = Path("alarm.wav");
-  // Past the title, a one-minute countdown set at 10:00:30; it sounds at 10:00:59.5.
-  std::ofstream(script) << "wait 15\nkey space\nwait 15\nclick 580 312\nwait 0.2\ntype 1\nkey enter\n"
-                           "wait 35\nscreenshot " << Path("after.png") << "\n";
-  const std::string command = std::string("'") + CHROMALO_BINARY + "' --headless --script '" + script +
-                              "' --start-time 10:00:00.00 --wav '" + wav + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0);
-  const std::vector<Note> notes = Notes(ReadWavSamples(wav), 44100);
+  const std::vector<Note> notes = Notes(RunAlarm("alarm", ""), 44100);
   ASSERT_EQ(notes.size(), 8u);  // the tune four times within its 3 seconds
   for (std::size_t n = 0; n < notes.size(); ++n) {
     EXPECT_NEAR(notes[n].hz, n % 2 == 0 ? 699 : 523, 3) << n;
@@ -73,6 +85,22 @@ TEST_F(AlarmSound, TwoNotesOf699And523HertzForAboutThreeSeconds) {
   }
   EXPECT_NEAR(notes.back().start + notes.back().seconds - notes.front().start, 4 * 0.8237 - 30 / 582.6, 0.01);
   EXPECT_NEAR(notes.front().start, 59.5, 0.05);
+}
+
+// Without sound the alarm takes the same time and shows the same screens, in silence.
+TEST_F(AlarmSound, SoundOffIsSilenceOfTheSameLength) {
+  const std::vector<std::int16_t> loud = RunAlarm("loud", "");
+  std::ofstream(Path("quiet.conf")) << "# a quiet room\nsound = off\n";
+  const std::pair<const char*, std::string> quiet_runs[] = {
+      {"flag", "--no-sound"}, {"file", "--settings '" + Path("quiet.conf") + "'"}};
+  for (const auto& [name, options] : quiet_runs) {
+    SCOPED_TRACE(name);
+    const std::vector<std::int16_t> quiet = RunAlarm(name, options);
+    EXPECT_EQ(quiet.size(), loud.size());
+    EXPECT_TRUE(Notes(quiet, 44100).empty());
+    EXPECT_EQ(Bytes(std::string(name) + ".png"), Bytes("loud.png"));
+  }
+  EXPECT_EQ(Notes(loud, 44100).size(), 8u);
 }
 
 }  // namespace

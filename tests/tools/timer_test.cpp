@@ -53,7 +53,7 @@ TEST(Timer, EntriesThatStartACountdownAndEntriesThatDoNot) {
     Session session;
     session.PassTitle().Click(kTimerX, kTimerY).Wait(0.2).Type(c.keys).Wait(0.5).Snap("after");
     session.Run();
-    EXPECT_EQ(session.program().timer_flag.empty(), c.counting) << c.keys;
+    EXPECT_EQ(session.program().timer.counting, c.counting) << c.keys;
     if (!c.counting) {
       EXPECT_TRUE(ShowsText(session.snap("after"), 40, 70, " Timer ", 13)) << c.keys;
     }
@@ -119,7 +119,7 @@ TEST(Timer, EnteringZeroStopsACountdown) {
   Session session;
   session.PassTitle().Click(kTimerX, kTimerY).Wait(0.2).Type("20").Wait(1).Click(kTimerX, kTimerY).Wait(0.2).Type("00").Wait(1).Snap("after");
   session.Run();
-  EXPECT_EQ(session.program().timer_flag, "Timer");
+  EXPECT_FALSE(session.program().timer.counting);
   EXPECT_TRUE(ShowsText(session.snap("after"), 40, 70, " Timer ", 13));
 }
 

@@ -88,7 +88,7 @@ wait_for_window() {
 # in PICTURES and its kept pictures in $DESKTOP_TMP/data; sets PID and, once the
 # window shows, WIN.
 start_chromalo() {
-  export SDL_AUDIODRIVER=dummy
+  export SDL_AUDIODRIVER=${CHROMALO_TEST_AUDIODRIVER:-dummy}
   PICTURES="$DESKTOP_TMP/pictures"
   # Kept pictures go to a folder of the test's own, empty at the start.
   XDG_PICTURES_DIR="$PICTURES" XDG_DATA_HOME="$DESKTOP_TMP/data" "$@" >"$DESKTOP_TMP/out" 2>"$DESKTOP_TMP/err" &

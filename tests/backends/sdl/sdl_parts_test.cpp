@@ -314,15 +314,6 @@ TEST(ScaleNearest, ScreenshotRowsFollowTheSourceRows) {
     }
 }
 
-TEST(CapsLock, LettersComeOutAsWithCapsLockOn) {
-  EXPECT_EQ(WithCapsLockOn('q', false), 'Q');
-  EXPECT_EQ(WithCapsLockOn('Q', false), 'q');  // typed with Shift
-  EXPECT_EQ(WithCapsLockOn('Q', true), 'Q');   // the keyboard's own Caps Lock did it
-  EXPECT_EQ(WithCapsLockOn('q', true), 'q');
-  EXPECT_EQ(WithCapsLockOn('7', false), '7');
-  EXPECT_EQ(WithCapsLockOn(' ', false), ' ');
-}
-
 TEST(Tones, LengthFollowsTheTicksWithoutDrift) {
   std::vector<Tone> tones(1000, Tone{440, 7});  // 7000 ticks
   SynthOptions o;

@@ -571,6 +571,7 @@ async function fingersFlow(browser, url) {
       await waitActivity('chooser', 'YES goes to the chooser');
       await tapAt(432, 244);
       await waitActivity('penStart', 'the last cell opens Arrow Draw');
+      await page.waitForTimeout(1000);  // as the headless run waits before its tap
       await tapAt(200, 150);
       await waitActivity('arrowKeys', 'a tap places the pen');
       check(await keypadShown(), 'the keypad is there for drawing with the keys');
@@ -688,6 +689,26 @@ function keptInPage(page, name) {
   }), name).then((b64) => (b64 === null ? null : Buffer.from(b64, 'base64')));
 }
 
+// A PNG file's header and decompressed picture data, which two writers compressing
+// alike pixels differently still agree on.
+function pngData(bytes) {
+  const parts = [];
+  let header = null;
+  for (let at = 8; at + 12 <= bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const data = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') header = Buffer.from(data);
+    if (type === 'IDAT') parts.push(data);
+    at += 12 + length;
+  }
+  try {
+    return header && Buffer.concat([header, zlib.inflateSync(Buffer.concat(parts))]);
+  } catch (e) {
+    return null;
+  }
+}
+
 // Waits (at most 10 seconds) until the canvas's surface pixels pass `done`.
 async function waitForCanvas(page, what, done) {
   const end = Date.now() + 10000;
@@ -716,11 +737,19 @@ async function keptFlow(browser, url, keptFile) {
 
   await page.goto(url);
   await play(KEPT_COLOURED);
+  // Kept within seconds, compressed by the page: a few KB, not the 70 KB of its pixels.
+  let keptSize = 0;
+  for (const end = Date.now() + 10000; Date.now() < end; await page.waitForTimeout(250)) {
+    const bytes = await keptInPage(page, KEPT_NAME);
+    if ((keptSize = bytes ? bytes.length : 0) > 0) break;
+  }
+  check(keptSize > 0 && keptSize < 10000, `the page keeps ${KEPT_NAME} compressed (${keptSize} bytes)`);
   await page.reload();
   await reopen('K-reopened');
   const kept = await keptInPage(page, KEPT_NAME);
-  check(kept && kept.equals(keptFile),
-        `the page keeps ${KEPT_NAME} with the headless mode's bytes (${kept ? kept.length : 'no'} bytes, ` +
+  const keptData = kept && pngData(kept);
+  check(keptData && keptData.equals(pngData(keptFile)),
+        `the page keeps ${KEPT_NAME} with the headless mode's pixels (${kept ? kept.length : 'no'} bytes, ` +
         `headless ${keptFile.length})`);
 
   // Keeping off: the picture opens fresh; another crayon's fill then, and a reload

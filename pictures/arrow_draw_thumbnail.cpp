@@ -1,7 +1,7 @@
-// Cell 15 of chooser page 1: the Arrow Draw entry, a four-headed arrow under its name.
-#include "pictures/set1/set1.h"
+// The Arrow Draw entry's cell: a four-headed arrow under its name.
+#include "pictures/picture_files.h"
 
-namespace chromalo::set1 {
+namespace chromalo {
 
 namespace {
 constexpr PictureOp kArrowDraw[] = {
@@ -14,4 +14,4 @@ constexpr PictureOp kArrowDraw[] = {
 
 std::span<const PictureOp> ArrowDrawThumbnail() { return kArrowDraw; }
 
-}  // namespace chromalo::set1
+}  // namespace chromalo

@@ -1,0 +1,20 @@
+// Decodes image files (PNG, JPEG, WebP, GIF and BMP) into RGBA pixels, refusing images too large to take before decoding them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "pictures/outline_maker.h"
+
+namespace chromalo {
+
+struct DecodedImage {
+  RgbaImage image;
+  std::string error;  // why nothing was decoded, in a few words; empty on success
+};
+
+// An animated image gives its first frame.
+DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
+
+}  // namespace chromalo

@@ -1,0 +1,43 @@
+// The chooser: draws whichever page the program shows, as the table of pages says,
+// and tells what a cell of it opens. Each kind of page brings its own drawing of its
+// cells, its count of the cells that open something and what they open.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "pictures/chooser_pages.h"
+
+namespace chromalo {
+
+struct Program;
+
+const ChooserPage& ShownPage(const Program& program);
+
+// The canvas's double-lined frame and the grid of thumbnail boxes, three rows of five.
+void DrawChooserGrid(DrawSurface& surface);
+// Draws the shown page into a canvas already cleared: the grid when some cell opens
+// something, the page's label in the Page button, then its cells.
+void DrawShownPage(Program& program);
+// Clears the canvas and draws the shown page.
+void ShowChooser(Program& program);
+// The next page of the table becomes the shown one, drawn in a cleared canvas.
+void TurnPage(Program& program);
+
+// Cells 1..this of the shown page open something (none: the canvas ignores clicks).
+int OpenableCells(Program& program);
+
+struct CellOpens {
+  enum class What { kPicture, kArrowDraw, kKeptDrawing } what;
+  int number = 0;  // the picture's number in the page's folder, or the kept drawing's
+                   // place (0 the newest)
+};
+// What a cell (1..15) of the shown page opens; nothing when it opens nothing.
+std::optional<CellOpens> WhatCellOpens(Program& program, int cell);
+
+// Draws a kept canvas (the canvas's pixels, row by row) reduced into a cell's box: a
+// stroke anywhere in a block of the canvas shows, else the block's commonest colour.
+void DrawReducedCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels, int cell);
+
+}  // namespace chromalo
