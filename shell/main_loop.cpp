@@ -224,6 +224,7 @@ State OpenDrawing(Program& program, int index) {
 
 State ChooserLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kChooser);
     Select(program, kHandCursor);
     TakeCommandKeys(program);
     const MouseState m = program.mouse.MouseStatus();
@@ -287,6 +288,7 @@ State ThumbnailPick(Program& program) {
 
 State ColouringLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {
@@ -334,6 +336,7 @@ State ArrowDrawEntry(Program& program) {
 
 State ArrowDrawLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {
