@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -9,6 +10,37 @@
 #include "surface/image_size.h"
 
 namespace chromalo {
+
+namespace {
+
+// PNG files are read by libpng's own simplified reader, which gives any kind (palette,
+// grey, 16 bits, transparency) as 8-bit RGBA and says its errors to the caller rather
+// than on standard error.
+DecodedImage DecodePng(std::span<const std::uint8_t> bytes) {
+  DecodedImage out;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    out.error = std::string("it is not a PNG image that can be read (") + image.message + ")";
+    return out;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  out.image.width = static_cast<int>(image.width);
+  out.image.height = static_cast<int>(image.height);
+  out.image.rgba.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.image.rgba.data(), 0, nullptr)) {
+    out.error = std::string("it is not a PNG image that can be read (") + image.message + ")";
+    out.image = {};
+  }
+  png_image_free(&image);
+  return out;
+}
+
+bool IsPng(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+}
+
+}  // namespace
 
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   DecodedImage out;
@@ -18,15 +50,20 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   }
   // The size the header declares is checked before any pixel is decoded, so only
   // kinds whose header is read here are taken.
+  // GIF and BMP headers are read to say what a file is, but only PNG, JPEG and WebP
+  // are decoded: the image library's GIF reader crashes on some damaged files.
   const auto size = ReadImageSize(bytes);
-  if (!size) {
-    out.error = "it is not a PNG, JPEG, WebP, GIF or BMP image";
+  if (!size || size->kind == ImageKind::kGif || size->kind == ImageKind::kBmp) {
+    out.error = size ? "it is a " + std::string(size->kind == ImageKind::kGif ? "GIF" : "BMP") +
+                           " image, and only PNG, JPEG and WebP images are taken"
+                     : "it is not a PNG, JPEG or WebP image";
     return out;
   }
   if (std::string problem = ImageSizeProblem(*size); !problem.empty()) {
     out.error = problem;
     return out;
   }
+  if (IsPng(bytes)) return DecodePng(bytes);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) {
     out.error = "it cannot be read";

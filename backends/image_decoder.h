@@ -1,4 +1,4 @@
-// Decodes image files (PNG, JPEG, WebP, GIF and BMP) into RGBA pixels, refusing images too large to take before decoding them.
+// Decodes image files (PNG, JPEG and WebP) into RGBA pixels, refusing images too large to take before decoding them.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ struct DecodedImage {
   std::string error;  // why nothing was decoded, in a few words; empty on success
 };
 
-// An animated image gives its first frame.
+// An animated PNG gives its first frame.
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
 
 }  // namespace chromalo

@@ -15,7 +15,7 @@ purpose=${1:-}
 play=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev libsdl2-image-dev libcairo2-dev)
 test_tools=(libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
             clang libclang-rt-14-dev desktop-file-utils appstream lintian
-            emscripten node-acorn chromium python3-skimage cups cups-client poppler-utils)
+            emscripten node-acorn chromium python3-skimage time cups cups-client poppler-utils)
 case "$purpose" in
   play) pkgs=("${play[@]}"); what="building and playing" ;;
   test) pkgs=("${play[@]}" "${test_tools[@]}"); what="building, playing and testing"

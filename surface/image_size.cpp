@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace chromalo {
 
@@ -94,11 +95,16 @@ std::optional<ImageSize> BmpSize(std::span<const std::uint8_t> b) {
 }  // namespace
 
 std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes) {
-  if (auto size = PngSize(bytes)) return size;
-  if (auto size = JpegSize(bytes)) return size;
-  if (auto size = GifSize(bytes)) return size;
-  if (auto size = BmpSize(bytes)) return size;
-  return WebpSize(bytes);
+  constexpr std::pair<std::optional<ImageSize> (*)(std::span<const std::uint8_t>), ImageKind> kKinds[] = {
+      {PngSize, ImageKind::kPng}, {JpegSize, ImageKind::kJpeg}, {WebpSize, ImageKind::kWebp},
+      {GifSize, ImageKind::kGif}, {BmpSize, ImageKind::kBmp}};
+  for (const auto& [read, kind] : kKinds) {
+    if (std::optional<ImageSize> size = read(bytes)) {
+      size->kind = kind;
+      return size;
+    }
+  }
+  return std::nullopt;
 }
 
 std::string ImageSizeProblem(const ImageSize& size) {

@@ -9,8 +9,11 @@
 
 namespace chromalo {
 
+enum class ImageKind { kPng, kJpeg, kWebp, kGif, kBmp };
+
 struct ImageSize {
   int width = 0, height = 0;
+  ImageKind kind = ImageKind::kPng;
 };
 
 // PNG, JPEG, WebP, GIF and BMP headers; nothing for anything else or a header cut

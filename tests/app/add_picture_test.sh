@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Image files made into pictures of one's own by `chromalo --add-picture`: PNG, JPEG
+# and WebP files of every kind (16-bit, transparent, CMYK) are kept with one line
+# saying so, and every other file (not an image, cut short, empty, of absurd size, a
+# decompression bomb, a GIF or BMP) gets one line saying why and keeps nothing. --remove-picture takes one away.
+# Usage: add_picture_test.sh PATH/TO/chromalo
+set -u
+CHROMALO=${1:?usage: add_picture_test.sh PATH/TO/chromalo}
+for tool in convert python3; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: needs $tool"
+    [ -n "${CI:-}" ] && exit 1
+    exit 77
+  fi
+done
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$TMP" || exit 1
+
+# A scene of flat shapes, then every kind of good file made from it.
+convert -size 800x600 xc:'#5aa0dc' -fill '#50aa3c' -draw 'rectangle 0,400 800,600' \
+  -fill '#c82828' -draw 'rectangle 150,220 400,450' -fill '#3c1e0a' -draw 'rectangle 240,330 310,450' \
+  -fill '#fadc28' -draw 'circle 650,120 700,120' -fill white -draw 'circle 580,480 650,480' scene.png
+convert scene.png scene.jpg
+convert scene.png scene.webp
+convert scene.png scene.bmp
+convert scene.png scene.gif
+convert scene.png -depth 16 deep.png
+convert scene.png -colorspace CMYK cmyk.jpg
+convert scene.png -alpha set -fill none -draw 'color 5,5 floodfill' clear.png
+good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png)
+
+# Bad files: text, a PNG cut short, an empty file, a PNG header claiming 100000 x
+# 100000 pixels, and a PNG of 8000 x 8000 pixels (64 million, a few KB compressed).
+echo "not a picture" > text.png
+head -c 300 scene.png > cut.png
+: > empty.png
+python3 - <<'PY'
+import struct, zlib
+def png(w, h, rows=None):
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+    ihdr = struct.pack(">IIBBBBB", w, h, 8, 0, 0, 0, 0)
+    data = zlib.compress(rows if rows is not None else b"", 9)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
+open("huge.png", "wb").write(png(100000, 100000))
+z = zlib.compressobj(9)
+row = b"\0" * 8001
+bomb = b"".join(z.compress(row) for _ in range(8000)) + z.flush()
+def chunk(t, d):
+    return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+open("bomb.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8000, 8000, 8, 0, 0, 0, 0))
+                             + chunk(b"IDAT", bomb) + chunk(b"IEND", b""))
+PY
+bad=(text.png cut.png empty.png huge.png bomb.png missing.png scene.gif scene.bmp)
+
+DATA="$TMP/data"
+outlines() { ls "$DATA" 2>/dev/null | grep -c '^outline-' ; }
+n=0
+for f in "${good[@]}"; do
+  out=$("$CHROMALO" --data-dir "$DATA" --add-picture "$f" 2>&1) || fail "$f was not kept: $out"
+  n=$((n + 1))
+  [ "$(echo "$out" | wc -l)" = 1 ] || fail "$f: more than one line: $out"
+  case "$out" in *"is your picture $n, with "*" parts to colour") ;; *) fail "$f: $out" ;; esac
+  [ "$(outlines)" = "$n" ] || fail "$f: $(outlines) outlines kept, not $n"
+done
+for f in "${bad[@]}"; do
+  out=$("$CHROMALO" --data-dir "$DATA" --add-picture "$f" 2>&1) && fail "$f was taken: $out"
+  [ "$(echo "$out" | wc -l)" = 1 ] || fail "$f: more than one line: $out"
+  case "$out" in *"was not kept: "*) ;; *) fail "$f: $out" ;; esac
+  [ "$(outlines)" = "$n" ] || fail "$f kept something"
+done
+# Absurd sizes are refused before they are decoded: fast, and in little memory.
+if [ -x /usr/bin/time ]; then
+  /usr/bin/time -o rss.txt -f '%M' "$CHROMALO" --data-dir "$DATA" --add-picture bomb.png >/dev/null 2>&1
+  [ "$(tail -1 rss.txt)" -lt 100000 ] || fail "refusing the bomb took $(tail -1 rss.txt) KB"
+fi
+
+# Several at once; then one removed, with its colouring, and the others stay.
+"$CHROMALO" --data-dir "$DATA" --add-picture scene.png scene.jpg >/dev/null || fail "two files at once"
+[ "$(outlines)" = $((n + 2)) ] || fail "two files at once kept $(( $(outlines) - n ))"
+: > "$DATA/own-0002.png"
+out=$("$CHROMALO" --data-dir "$DATA" --remove-picture 2) || fail "remove: $out"
+[ ! -e "$DATA/outline-0002.png" ] && [ ! -e "$DATA/own-0002.png" ] || fail "picture 2 is still there"
+[ "$(outlines)" = $((n + 1)) ] || fail "removing one left $(outlines)"
+"$CHROMALO" --data-dir "$DATA" --remove-picture 2 >/dev/null 2>&1 && fail "a picture removed twice"
+"$CHROMALO" --no-save --add-picture scene.png >/dev/null 2>&1 && fail "--no-save kept a picture"
+
+# Files put in the own-pictures folder are taken at start and renamed, never lost.
+mkdir -p "$DATA/own-pictures"
+cp scene.png "$DATA/own-pictures/a.png"
+cp text.png "$DATA/own-pictures/b.png"
+printf 'wait 1\n' > script.txt
+"$CHROMALO" --headless --data-dir "$DATA" --script script.txt --add-picture scene.jpg 2>/dev/null ||
+  fail "a headless run with --add-picture"
+[ "$(outlines)" = $((n + 2)) ] || fail "the headless run's picture was not kept"
+echo "PASS"
