@@ -54,8 +54,7 @@ void Put(DrawSurface& s, int row, int column, int colour, std::string_view text)
 // What Quit does while it is locked.
 constexpr std::string_view kLockedQuit = "ends the program only while Shift is held";
 
-void DrawHelp(DrawSurface& s, const Program::Features& features) {
-  const bool quit_locked = features.quit_lock;
+void DrawHelp(DrawSurface& s, bool quit_locked) {
   s.mutable_page(0).fill(0);
   Put(s, layout::kHelpHeading.row, layout::kHelpHeading.column, kHeadingColour, "CHROMALO  -  How to play");
   Put(s, layout::kHelpGoBack.row, layout::kHelpGoBack.column, kGoBackColour, "Any key or click goes back");
@@ -63,7 +62,6 @@ void DrawHelp(DrawSurface& s, const Program::Features& features) {
   std::string_view screen;
   for (const HowToPlayEntry& entry : kHowToPlay) {
     if (entry.screen == "Title" || entry.screen == "Question") continue;
-    if (entry.input == "Ctrl+P" && !features.print) continue;  // nothing to print to
     if (entry.screen != screen) {
       screen = entry.screen;
       Put(s, row++, layout::kHelpScreenColumn, kScreenColour, screen);
@@ -108,7 +106,7 @@ void ShowHelp(Program& program) {
   const int canvas_page = program.canvas_page;
   program.canvas_page = 1;
   s.ResetPalette();
-  DrawHelp(s, program.features);
+  DrawHelp(s, program.features.quit_lock);
   program.mouse.MouseShow();
   for (;;) {
     if (program.mouse.MouseStatus().buttons != 0) {

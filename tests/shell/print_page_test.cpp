@@ -94,18 +94,13 @@ int InputRows(const DrawSurface& s, std::string_view input) {
   return rows;
 }
 
-TEST(PrintedCanvas, TheHelpNamesPrintingOnlyWhereItPrintsAndStillFits) {
-  testing::Session printing;
-  printing.program().features.print = true;
-  printing.program().features.quit_lock = true;  // the longest help there is
-  printing.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
-  testing::Session plain;
-  plain.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
-  printing.Run();
-  plain.Run();
-  EXPECT_EQ(InputRows(printing.snap("help"), "Ctrl+P"), 1);
-  EXPECT_EQ(InputRows(printing.snap("help"), std::end(kHowToPlay)[-1].input), 1);
-  EXPECT_EQ(InputRows(plain.snap("help"), "Ctrl+P"), 0);
+TEST(PrintedCanvas, TheHelpNamesPrintingAndStillFitsWithQuitLocked) {
+  testing::Session session;
+  session.program().features.quit_lock = true;  // the longest help there is
+  session.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
+  session.Run();
+  EXPECT_EQ(InputRows(session.snap("help"), "Ctrl+P"), 1);
+  EXPECT_EQ(InputRows(session.snap("help"), std::end(kHowToPlay)[-1].input), 1);
 }
 
 }  // namespace
