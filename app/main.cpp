@@ -51,6 +51,7 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   const auto program = std::make_unique<chromalo::Program>(platform);
   program->features.undo = !options.no_undo;
   program->features.help = !options.no_help;
+  program->features.added_pages = !options.no_page_4;
   program->features.quit_lock = options.quit_lock;
   program->features.print = options.headless ? options.print.has_value() : !options.no_print;
   int status = 1;

@@ -13,7 +13,7 @@ namespace chromalo {
 
 const std::string_view kUsage =
     "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
-    "                [--no-sound] [--quit-lock] [--no-print] [--settings FILE]\n"
+    "                [--no-page-4] [--no-sound] [--quit-lock] [--no-print] [--settings FILE]\n"
     "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE] [--print FILE.pdf]"
     " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help] [--no-sound] [--quit-lock] [--settings FILE]\n"
     "\n"
@@ -25,6 +25,8 @@ const std::string_view kUsage =
     "                      headless mode keeps nothing without it)\n"
     "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
     "  --no-help           F1 shows no help screen\n"
+    "  --no-page-4         the Page button turns pages 1 to 3 only, without the\n"
+    "                      fourth page of pictures\n"
     "  --no-sound          make no sound and open no sound device\n"
     "  --quit-lock         Quit ends the program only while Shift is held\n"
     "  --no-print          Ctrl+P and Ctrl+Shift+P print nothing (by default they print\n"
@@ -123,6 +125,7 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
         {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
         {"--no-mouse", &Options::no_mouse}, {"--no-save", &Options::no_save},
         {"--no-undo", &Options::no_undo},   {"--no-help", &Options::no_help},
+        {"--no-page-4", &Options::no_page_4},
         {"--no-sound", &Options::no_sound}, {"--quit-lock", &Options::quit_lock},
         {"--no-print", &Options::no_print},
     };

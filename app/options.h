@@ -20,6 +20,7 @@ struct Options {
   bool no_save = false;
   bool no_undo = false;
   bool no_help = false;
+  bool no_page_4 = false;
   bool no_sound = false;
   bool quit_lock = false;
   bool no_print = false;

@@ -12,6 +12,7 @@ constexpr ChooserPage kPages[] = {
     PicturesPage("Page 1", "set1", 14, kArrowDrawAfter),
     PicturesPage("Page 2", "set2", 15),
     KeptDrawingsPage("Page 3"),
+    AddedPicturesPage("Page 4", "set3", 15),
     OwnPicturesPage("Mine 1"),
 };
 
@@ -40,7 +41,13 @@ int GivenPageCount() {
   return count;
 }
 
-int NextPage(int page) { return (page + 1) % static_cast<int>(std::size(kPages)); }
+int NextPage(int page, bool added, bool own) {
+  const int count = static_cast<int>(std::size(kPages));
+  do {
+    page = (page + 1) % count;
+  } while ((!added && kPages[page].added) || (!own && kPages[page].shows == PageShows::kOwnPictures));
+  return page;
+}
 
 int PictureTotal() {
   int total = 0;

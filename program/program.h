@@ -85,6 +85,7 @@ struct Program {
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
+    bool added_pages = true;  // the Page button also turns to the pages added after page 3
     // Quit ends the program only while Shift is held (a parent's hand, not a child's
     // click); the exit question says so.
     bool quit_lock = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "program/program.h"
@@ -29,7 +30,33 @@ struct PageKind {
 
 int PictureCells(Program&, const ChooserPage& page) { return page.arrow_draw ? kChooserCells : page.pictures; }
 
-void DrawPictureCells(Program& program, const ChooserPage& page) { DrawThumbnails(program.surface, page); }
+// True when a kept canvas of a picture differs from the picture drawn afresh, inside
+// the canvas frame: it has been coloured and not cleared since.
+bool Coloured(const std::vector<std::uint8_t>& kept, const ChooserPage& page, int number, DrawSurface& scratch) {
+  ClearCanvas(scratch);
+  DrawPicture(scratch, page.folder, number);
+  const HitRegion& inside = layout::kArrowDrawPenLimits;
+  for (int y = inside.y1; y <= inside.y2; ++y) {
+    for (int x = inside.x1; x <= inside.x2; ++x) {
+      if (kept[static_cast<std::size_t>(y - kArea.y1) * kAreaWidth + (x - kArea.x1)] != scratch.GetPixel(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// The thumbnails, in order (a thumbnail may draw in the colours the one before it
+// left); then each picture that has kept colouring shows that colouring reduced into
+// its cell, so that a child sees which pictures are started.
+void DrawPictureCells(Program& program, const ChooserPage& page) {
+  DrawThumbnails(program.surface, page);
+  std::unique_ptr<DrawSurface> scratch;
+  for (int cell = 1; cell <= page.pictures; ++cell) {
+    const auto kept = PeekKeptCanvas(program, PictureWorkName(page.folder, cell));
+    if (!kept) continue;
+    if (!scratch) scratch = std::make_unique<DrawSurface>();
+    if (Coloured(*kept, page, cell, *scratch)) DrawReducedCanvas(program.surface, *kept, cell);
+  }
+}
 
 std::optional<CellOpens> OpenPictureCell(Program&, const ChooserPage& page, int cell) {
   if (page.arrow_draw && cell == kChooserCells) return CellOpens{CellOpens::What::kArrowDraw};
@@ -44,8 +71,12 @@ int DrawingCells(Program& program, const ChooserPage&) { return static_cast<int>
 void DrawDrawingCells(Program& program, const ChooserPage&) {
   const std::vector<std::string> names = KeptDrawings(program);
   if (names.empty()) {
-    WriteAt(program.surface, layout::kNoDrawingsNotice1, 14, "This screen will be for Arrow-Draw");
-    WriteAt(program.surface, layout::kNoDrawingsNotice2, 14, "   saved pictures - Coming Soon");
+    // Where drawings are kept, the page says how to fill it; else the old notice.
+    const bool kept = program.platform.Work() != nullptr;
+    WriteAt(program.surface, layout::kNoDrawingsNotice1, 14,
+            kept ? "Your Arrow-Draw pictures go here:" : "This screen will be for Arrow-Draw");
+    WriteAt(program.surface, layout::kNoDrawingsNotice2, 14,
+            kept ? "   start one in the last box of Page 1" : "   saved pictures - Coming Soon");
     return;
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -162,9 +193,7 @@ void TurnPage(Program& program) {
     ++program.own_page;
   } else {
     program.own_page = 0;
-    do {
-      program.shown_page = NextPage(program.shown_page);
-    } while (ShownPage(program).shows == PageShows::kOwnPictures && own_count() == 0);
+    program.shown_page = NextPage(program.shown_page, program.features.added_pages, own_count() > 0);
   }
   ShowChooser(program);
 }

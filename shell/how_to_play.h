@@ -18,7 +18,7 @@ struct HowToPlayEntry {
 inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Title", "any key or click", "ends the title and shows the chooser (a click stands for the space bar)"},
     {"Chooser", "click a picture", "opens it as it was left, and that click colours nothing; the last cell of page 1 opens Arrow Draw; page 3 shows your drawings"},
-    {"Chooser", "click Page", "turns to the next chooser page (after page 3, page 1)"},
+    {"Chooser", "click Page", "turns to the next chooser page (after page 4, page 1)"},
     {"Chooser", "click Timer", "sets the countdown timer: then type its minutes"},
     {"Chooser", "click Quit", "ends the program at once"},
     {"Colouring", "click a crayon", "chooses that colour or pattern (crayons are on the right)"},

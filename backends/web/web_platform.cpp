@@ -378,6 +378,23 @@ EM_JS(void, chromalo_js_icon, (const std::uint8_t* rgba, int size), {
   link.href = canvas.toDataURL('image/png');
 });
 
+// ---- The touch layout's side (touch_layout.js; nothing happens without it) ----
+
+// Hands the page the places of its touch controls (a JSON text).
+EM_JS(void, chromalo_js_touch_controls, (const char* json), {
+  if (window.ChromaloTouch) window.ChromaloTouch.start(Module.chromaloWeb, JSON.parse(UTF8ToString(json)));
+});
+
+// Tells the page what the program is doing (Activity's number).
+EM_JS(void, chromalo_js_touch_activity, (int activity), {
+  if (window.ChromaloTouch) window.ChromaloTouch.setActivity(activity);
+});
+
+// Tells the page that the program has read a key, and how many still wait.
+EM_JS(void, chromalo_js_touch_key_taken, (int waiting), {
+  if (window.ChromaloTouch) window.ChromaloTouch.keyTaken(waiting);
+});
+
 namespace chromalo {
 
 namespace {
@@ -435,6 +452,14 @@ void SetPageIcon(std::span<const std::uint8_t> rgba, int size) {
 }
 
 void SetPageHelp(const std::string& text) { chromalo_js_help(text.c_str()); }
+
+void SetPageControls(const std::string& json) { chromalo_js_touch_controls(json.c_str()); }
+
+void WebPlatform::SetActivity(Activity activity) {
+  if (activity == activity_) return;
+  activity_ = activity;
+  chromalo_js_touch_activity(static_cast<int>(activity));
+}
 
 WebPlatform::WebPlatform() {
   chromalo_js_init();
@@ -519,6 +544,7 @@ MouseSample WebPlatform::ReadMouse() {
 std::string WebPlatform::ReadKey() {
   Poll();
   std::string key = keys_.Pop();
+  if (!key.empty()) chromalo_js_touch_key_taken(static_cast<int>(keys_.size()));
   quiet_.Key(key.empty(), shown_->pending());
   return key;
 }
@@ -585,7 +611,7 @@ void WebPlatform::SetClickKey(std::string key) {
 // ---- Events ----
 
 void WebPlatform::TakeInput() {
-  enum Kind { kMove = 1, kPress, kRelease, kLift, kKey };
+  enum Kind { kMove = 1, kPress, kRelease, kLift, kKey, kTouchLast };
   constexpr int kGroup = 6, kMaxGroups = 64;
   double in[kGroup * kMaxGroups];
   for (int n; (n = chromalo_js_take_input(in, kMaxGroups)) > 0;) {
@@ -597,6 +623,7 @@ void WebPlatform::TakeInput() {
       }
       if (kind == kPress) pointer_.Press(value, keys_, PointerMicros());
       if (kind == kRelease || kind == kLift) pointer_.Release(value);
+      if (kind == kTouchLast) touch_last_ = value != 0;
       if (kind == kKey) {
         // A code of 1024 and above is the key typed with Shift.
         const int code = value % 1024;
@@ -619,7 +646,11 @@ bool WebPlatform::OnKey(const std::string& text, bool shift) {
 
 // ---- Presenting ----
 
-ShownPointer WebPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
+// The touch layout hides the program's pointer while the last input was a touch: it
+// would stand where the finger last was, over what the child looks at.
+ShownPointer WebPlatform::DrawnPointer() const {
+  return touch_last_ ? ShownPointer{} : chromalo::DrawnPointer(pointer_, *surface_);
+}
 
 void WebPlatform::Present() {
   shown_->Update(*surface_, DrawnPointer());

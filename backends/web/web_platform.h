@@ -26,6 +26,8 @@ namespace chromalo {
 void SetPageIcon(std::span<const std::uint8_t> rgba, int size);
 // Puts the how-to-play text into the page's help panel.
 void SetPageHelp(const std::string& text);
+// Gives the page's touch layout the places its controls stand for (page_controls.h).
+void SetPageControls(const std::string& json);
 
 class WebPlatform final : public Platform {
  public:
@@ -56,6 +58,7 @@ class WebPlatform final : public Platform {
   void ForgetReleasedPresses() override;
   void ForgetPresses() override;
   void SetClickKey(std::string key) override;
+  void SetActivity(Activity activity) override;
   void Finish() override;
   // Kept in the page's database, or nothing with `?nosave` in the page's address.
   WorkStore* Work() override { return work_.get(); }
@@ -103,7 +106,9 @@ class WebPlatform final : public Platform {
   std::vector<int> rects_;
 
   QuietPolls quiet_;
-  int free_polls_ = 0;  // polls after a wait that are not paced
+  int free_polls_ = 0;
+  Activity activity_ = Activity::kWholeScreen;
+  bool touch_last_ = false;  // set by the touch layout: the pointer is not drawn  // polls after a wait that are not paced
 };
 
 }  // namespace chromalo

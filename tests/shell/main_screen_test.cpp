@@ -4,6 +4,7 @@
 
 #include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
+#include "shell/chooser.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 
@@ -85,6 +86,41 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   held.Run();
   // Each press animation takes about half a second: 1.3 s of holding turns two or three pages.
   EXPECT_NE(held.program().shown_page, 0);
+}
+
+// The added fourth page shows its thumbnails and opens its pictures like the first
+// two; with added pages off, the Page button goes from page 3 back to page 1.
+TEST(MainScreen, TheAddedPageOpensItsPicturesAndCanBeLeftOut) {
+  Session session;
+  session.PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) session.Click(kPageX, kBarChooserY).Wait(1);
+  session.Snap("page4").Click(80, 84).Wait(1).Snap("picture");
+  EXPECT_FALSE(session.Run());
+  const DrawSurface& page4 = session.snap("page4");
+  EXPECT_TRUE(ShowsText(page4, 41, 57, "Page 4", 11));
+  DrawSurface thumbnails = page4;
+  ClearCanvas(thumbnails);
+  DrawChooserGrid(thumbnails);
+  DrawThumbnails(thumbnails, ChooserPages()[3]);
+  DrawSurface picture = page4;
+  ClearCanvas(picture);
+  DrawPicture(picture, "set3", 1);
+  int thumbnail_wrong = 0, picture_wrong = 0;
+  for (int y = 29; y <= 297; ++y) {
+    for (int x = 15; x <= 497; ++x) {
+      thumbnail_wrong += page4.GetPixel(x, y) != thumbnails.GetPixel(x, y);
+      picture_wrong += session.snap("picture").GetPixel(x, y) != picture.GetPixel(x, y);
+    }
+  }
+  EXPECT_EQ(thumbnail_wrong, 0);
+  EXPECT_EQ(picture_wrong, 0);
+
+  Session classic;
+  classic.Do([](Program& p, HeadlessPlatform&) { p.features.added_pages = false; }).PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) classic.Click(kPageX, kBarChooserY).Wait(1);
+  classic.Snap("after page 3");
+  EXPECT_FALSE(classic.Run());
+  EXPECT_TRUE(ShowsText(classic.snap("after page 3"), 41, 57, "Page 1", 11));
 }
 
 TEST(MainScreen, QuitFromTheChooserAtOnce) {

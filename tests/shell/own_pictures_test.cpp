@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "backends/work_folder.h"
+#include "pictures/chooser_pages.h"
 #include "program/layout.h"
 #include "shell/kept_work.h"
 #include "tests/support/pixels.h"
@@ -55,10 +56,10 @@ class OwnPictureRuns : public testing::TempFolderTest {
     options.work_folder = Data();
     return options;
   }
-  // From the title to the first page of one's own pictures: after the given three.
+  // From the title to the first page of one's own pictures: after the given pages.
   static Session& ToOwnPage(Session& s) {
     s.PassTitle();
-    for (int turn = 0; turn < 3; ++turn) s.Click(kPageX, kPageY).Wait(1.0);
+    for (int turn = 0; turn < GivenPageCount(); ++turn) s.Click(kPageX, kPageY).Wait(1.0);
     return s;
   }
   static Session& OpenCell(Session& s, int cell) {
@@ -133,14 +134,20 @@ TEST_F(OwnPictureRuns, WithoutAnyThePageButtonTurnsTheGivenPagesOnlyAndSixteenFi
     s.Run();
     return pages;
   };
-  // Past page 3 comes page 1 again, as when there were no pictures of one's own.
-  EXPECT_EQ(turns(3), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {0, 0}}));
+  // Past the last given page comes page 1 again, as when there were no pictures of
+  // one's own.
+  const int given = GivenPageCount();
+  std::vector<std::pair<int, int>> round;
+  for (int page = 1; page < given; ++page) round.push_back({page, 0});
+  EXPECT_EQ(turns(given), (round.push_back({0, 0}), round));
   {
     WorkFolder store(Data());
     for (int i = 0; i < 16; ++i) ASSERT_EQ(AddOwnPicture(store, Shapes(i * 4), kDetailSimplest).error, "");
     EXPECT_EQ(OwnPictures(store).front(), 16);  // newest first
   }
-  EXPECT_EQ(turns(5), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 0}, {3, 1}, {0, 0}}));
+  round.pop_back();
+  round.insert(round.end(), {{given, 0}, {given, 1}, {0, 0}});
+  EXPECT_EQ(turns(given + 2), round);
 }
 
 TEST_F(OwnPictureRuns, AnOutlineFileThatIsNoOutlineIsSetAside) {

@@ -38,10 +38,11 @@ DATA="$DESKTOP_TMP/kept"
 start_xvfb
 
 # Starts the program keeping in DATA and opens picture 4 of page 1, which must show
-# the screen $1 ($2 names it); the pointer stands away from what is compared until then.
+# the screen $1 ($2 names it) after the main screen $3 (its cell shows the colouring
+# kept); the pointer stands away from what is compared until then.
 open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
-  to_main_screen "$DESKTOP_TMP/prompt.png" "$DESKTOP_TMP/main.png"
+  to_main_screen "$DESKTOP_TMP/prompt.png" "${3:-$DESKTOP_TMP/main.png}"
   click_at 344 85
   wait_for_screen "$PICTURES" "$1" 344 85 "$2"
 }
@@ -64,7 +65,7 @@ close_and_wait
 [ "$(png "$DATA/set1-04.png" size)" = "496 280" ] || fail "set1-04.png is no whole 496 x 280 PNG"
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png differs from the headless mode's"
 
-open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept"
+open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept" "$DESKTOP_TMP/main2.png"
 close_and_wait
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png changed though nothing was coloured"
 
