@@ -29,6 +29,7 @@ inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Colouring", "click Quit", "ends the program, after asking"},
     {"Colouring", "Backspace or Ctrl+Z", "undoes the last fill or Clear (also in a drawing after Q)"},
     {"Colouring", "Ctrl+Y", "redoes what was undone"},
+    {"Colouring", "Ctrl+P", "prints the picture (Ctrl+Shift+P: its empty outline)"},
     {"Question", "click YES", "does what was asked"},
     {"Question", "click NO", "goes back to the picture as it was"},
     {"Arrow Draw", "click anywhere", "puts the pen where the drawing starts (any mouse button)"},

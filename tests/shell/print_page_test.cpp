@@ -8,6 +8,9 @@
 #include "pictures/chooser_pages.h"
 #include "program/program.h"
 #include "program/text_grid.h"
+#include "shell/how_to_play.h"
+#include "surface/scan_codes.h"
+#include "tests/support/session.h"
 
 namespace chromalo {
 namespace {
@@ -80,6 +83,24 @@ TEST(PrintedCanvas, ADrawingsLightGreyLinesAreItsOutline) {
   const PrintPicture outline = PrintableCanvas(program, true);
   EXPECT_EQ(Printed(outline, 100, 100), kPrintedLine);
   EXPECT_EQ(Printed(outline, 102, 100), kPaper);
+}
+
+// The help's rows that show `input` in the input column.
+int InputRows(const DrawSurface& s, std::string_view input) {
+  int rows = 0;
+  for (int row = layout::kHelpFirstRow; row <= layout::kHelpLastRow; ++row) {
+    rows += testing::ShowsText(s, row, layout::kHelpInputColumn, input, 15);
+  }
+  return rows;
+}
+
+TEST(PrintedCanvas, TheHelpNamesPrintingAndStillFitsWithQuitLocked) {
+  testing::Session session;
+  session.program().features.quit_lock = true;  // the longest help there is
+  session.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
+  session.Run();
+  EXPECT_EQ(InputRows(session.snap("help"), "Ctrl+P"), 1);
+  EXPECT_EQ(InputRows(session.snap("help"), std::end(kHowToPlay)[-1].input), 1);
 }
 
 }  // namespace

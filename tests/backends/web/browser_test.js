@@ -1053,9 +1053,11 @@ async function parentsFlow(browser, url) {
   check(JSON.stringify(first) === JSON.stringify({ sound: true, undo: true, help: true, print: true, quitLock: false }),
         `the help panel's parents' part offers its choices, on as the program is by default (${JSON.stringify(first)})`);
   await page.uncheck('#parents input[name=sound]');
+  await page.check('#parents input[name=quitLock]');
   await page.reload();
   const again = await choices();
-  check(again.sound === false && again.print === true, `a choice survives a reload (${JSON.stringify(again)})`);
+  check(again.sound === false && again.quitLock === true && again.print === true,
+        `the choices survive a reload (${JSON.stringify(again)})`);
   const { click, play } = mouseDriver(page);
   await play(KEPT_COLOURED);
   const audio = await page.evaluate(() => ({ allowed: Module.chromaloWeb.audioAllowed, audio: !!Module.chromaloWeb.audio }));
@@ -1081,10 +1083,23 @@ async function parentsFlow(browser, url) {
           box.x >= 0 && box.y >= 0 && box.x + box.w <= printed.width && box.y + box.h <= printed.height,
           `${name}: a landscape page with the picture large at its shown shape ` +
           `(page ${printed.width} x ${printed.height}, picture ${box.w.toFixed(0)} x ${box.h.toFixed(0)}, ` +
-          `pixel shape ${(box.sy / box.sx).toFixed(3)} not ${aspect.toFixed(3)})`);
+          `pixel shape ${(box.sy / box.sx).toFixed(3)}, shown ${aspect.toFixed(3)})`);
     const wrong = printMismatch(printed, box, screen, outline);
     check(wrong < 0.005, `${name}: the page shows the canvas alone as printed (${(100 * wrong).toFixed(2)}% of its pixels differ)`);
   }
+  // Locked, YES of the exit question ends the program only with Shift held.
+  const state = () => page.evaluate(() => document.getElementById('screen').dataset.state);
+  await click(40, 319);
+  await page.waitForTimeout(1000);
+  await click(200, 200);
+  await page.waitForTimeout(1500);
+  check(await state() === 'running', `with the quit lock YES without Shift does not end the program (${await state()})`);
+  await page.keyboard.down('Shift');
+  await click(200, 200);
+  const ended = await page.waitForFunction(() => document.getElementById('screen').dataset.state === 'ended',
+                                           null, { timeout: 10000 }).then(() => true, () => false);
+  await page.keyboard.up('Shift');
+  check(ended, 'with the quit lock YES with Shift held ends the program');
   check(errors.length === 0, `no errors on the parents' page${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
 }
