@@ -21,9 +21,16 @@ constexpr std::uintmax_t kLargestFile = 16u << 20;
 
 }  // namespace
 
-WorkFolder::WorkFolder(std::string folder, std::FILE* report) : folder_(std::move(folder)), report_(report) {}
+WorkFolder::WorkFolder(std::string folder, std::FILE* report) : folder_(std::move(folder)), report_(report) {
+  RemoveLeftTemporaries(folder_, kNamePrefixes);
+}
 
-void WorkFolder::ReportOnce(const std::string& kind, const std::string& message) {
+void WorkFolder::Report(const std::string& kind, const std::string& message) {
+  notice_ = kWorkNotKeptNotice;
+  Say(kind, message);
+}
+
+void WorkFolder::Say(const std::string& kind, const std::string& message) {
   if (!reported_.insert(kind).second || !report_) return;
   std::fprintf(report_, "chromalo: %s\n", message.c_str());
   std::fflush(report_);
@@ -55,39 +62,69 @@ std::optional<std::vector<std::uint8_t>> WorkFolder::Load(const std::string& nam
   return bytes;
 }
 
-bool WorkFolder::Save(const std::string& name, std::span<const std::uint8_t> bytes) {
+bool WorkFolder::Remove(const std::string& name) {
+  std::error_code ec;
+  if (std::filesystem::remove(PathOf(name), ec)) return true;
+  if (ec) Say("remove " + name, "cannot remove " + PathOf(name) + ": " + ec.message());
+  return false;
+}
+
+bool WorkFolder::MakeFolder() {
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
-  if (ec) {
-    ReportOnce("folder", "cannot keep your pictures in " + folder_ + ": " + ec.message() +
-                             "; playing on without keeping them");
-    return false;
-  }
-  const std::string error = WriteFileReplacing(PathOf(name), bytes);
+  if (!ec) return true;
+  Report("folder", "cannot keep your pictures in " + folder_ + ": " + ec.message() + "; playing on without keeping them");
+  return false;
+}
+
+bool WorkFolder::Kept(const std::string& error) {
   if (!error.empty()) {
-    ReportOnce("save", "cannot keep your pictures in " + folder_ + ": " + error +
-                           "; the last pictures kept are unchanged");
+    Report("save", "cannot keep your pictures in " + folder_ + ": " + error + "; the last pictures kept are unchanged");
     return false;
   }
+  notice_.clear();
   return true;
+}
+
+bool WorkFolder::Save(const std::string& name, std::span<const std::uint8_t> bytes) {
+  if (held_.count(name)) {
+    Report("held " + name, "nothing is kept over " + PathOf(name) + ", which cannot be used nor renamed aside");
+    return false;
+  }
+  if (!MakeFolder()) return false;
+  return Kept(WriteFileReplacing(PathOf(name), bytes));
+}
+
+WorkStore::New WorkFolder::SaveNew(const std::string& name, std::span<const std::uint8_t> bytes) {
+  if (!MakeFolder()) return New::kFailed;
+  PendingFile file(PathOf(name));
+  bool taken = false;
+  std::string error = file.Write(bytes) ? file.PublishNoReplace(taken) : file.error();
+  if (taken) return New::kTaken;
+  return Kept(error) ? New::kKept : New::kFailed;
 }
 
 void WorkFolder::SetAside(const std::string& name, const std::string& why) {
   const std::string path = PathOf(name);
-  for (int n = 1; n < 1000; ++n) {
+  for (int n = 1; n <= kMostAside; ++n) {
     const std::string aside = path + ".bad-" + std::to_string(n);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
     std::filesystem::rename(path, aside, ec);
     if (ec) {
-      ReportOnce("aside " + name, "the kept picture " + path + " cannot be used (" + why +
-                                      ") nor renamed aside (" + ec.message() + "); starting it afresh");
+      held_.insert(name);
+      Report("aside " + name, "the kept picture " + path + " cannot be used (" + why + ") nor renamed aside (" +
+                                  ec.message() + "); it is left as it is, and nothing is kept over it");
     } else {
-      ReportOnce("aside " + name, "the kept picture " + path + " cannot be used (" + why + "); it is now " +
-                                      aside + " and the picture starts afresh");
+      Say("aside " + name, "the kept picture " + path + " cannot be used (" + why + "); it is now " + aside +
+                               " and the picture starts afresh");
     }
     return;
   }
+  held_.insert(name);
+  Report("aside " + name, "the kept picture " + path + " cannot be used (" + why + ") nor renamed aside (" + path +
+                              ".bad-1 to .bad-" + std::to_string(kMostAside) +
+                              " are all taken); it is left as it is, and nothing is kept over it");
 }
 
 std::vector<std::string> WorkFolder::Names(const std::string& prefix) {

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   chromalo::IndexedImage image;
-  if (chromalo::DecodeIndexedPng(std::span(data, size), image).empty() &&
+  if (chromalo::DecodeIndexedPng(std::span(data, size), image, chromalo::LibraryZlib()).empty() &&
       image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
     std::abort();
   }

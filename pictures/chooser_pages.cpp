@@ -13,6 +13,7 @@ constexpr ChooserPage kPages[] = {
     PicturesPage("Page 2", "set2", 15),
     KeptDrawingsPage("Page 3"),
     AddedPicturesPage("Page 4", "set3", 15),
+    OwnPicturesPage("Mine 1"),
 };
 
 constexpr bool CellsFit() {
@@ -34,11 +35,17 @@ const PictureFile* FileOf(std::string_view folder, int number) {
 
 std::span<const ChooserPage> ChooserPages() { return kPages; }
 
-int NextPage(int page, bool added) {
+int GivenPageCount() {
+  int count = 0;
+  for (const ChooserPage& page : kPages) count += page.shows != PageShows::kOwnPictures;
+  return count;
+}
+
+int NextPage(int page, bool added, bool own) {
   const int count = static_cast<int>(std::size(kPages));
   do {
     page = (page + 1) % count;
-  } while (!added && kPages[page].added);
+  } while ((!added && kPages[page].added) || (!own && kPages[page].shows == PageShows::kOwnPictures));
   return page;
 }
 

@@ -16,6 +16,9 @@ namespace chromalo {
 enum class PageShows : std::uint8_t {
   kPictures,      // a folder's thumbnails; a cell opens its picture for colouring
   kKeptDrawings,  // the kept Arrow Draw drawings, newest first; a notice while none are kept
+  kOwnPictures,   // pictures made of one's own images, newest first, as many pages as
+                  // they fill (its label's last letter is the page's number); none
+                  // while there are none
 };
 
 struct ChooserPage {
@@ -42,11 +45,16 @@ constexpr ChooserPage AddedPicturesPage(std::string_view label, std::string_view
   return {PageShows::kPictures, label, folder, count, false, true};
 }
 constexpr ChooserPage KeptDrawingsPage(std::string_view label) { return {PageShows::kKeptDrawings, label, {}, 0, false}; }
+constexpr ChooserPage OwnPicturesPage(std::string_view label) { return {PageShows::kOwnPictures, label, {}, 0, false}; }
 
 std::span<const ChooserPage> ChooserPages();
+// The pages the Page button always turns: all but those of one's own pictures, which
+// it turns only while there are some (they come last).
+int GivenPageCount();
 // The page after `page` (an index into ChooserPages()); after the last, the first.
 // Without `added` it skips the added pages.
-int NextPage(int page, bool added = true);
+// Pages of one's own pictures are turned only with `own` (while there are some).
+int NextPage(int page, bool added = true, bool own = false);
 // The pictures of all pages together.
 int PictureTotal();
 

@@ -25,8 +25,8 @@ void CanvasHistory::Begin(const DrawSurface& surface) {
   }
 }
 
-void CanvasHistory::Commit(const DrawSurface& surface) {
-  if (!open_) return;
+bool CanvasHistory::Commit(const DrawSurface& surface) {
+  if (!open_) return false;
   open_ = false;
   Step step;
   const Page& page = surface.page(0);
@@ -47,7 +47,7 @@ void CanvasHistory::Commit(const DrawSurface& surface) {
     }
   }
   std::vector<std::uint8_t>().swap(before_);  // kept only while a step is open
-  if (step.pixels.empty()) return;
+  if (step.pixels.empty()) return false;
   step.starts.shrink_to_fit();
   step.lengths.shrink_to_fit();
   step.pixels.shrink_to_fit();
@@ -58,6 +58,7 @@ void CanvasHistory::Commit(const DrawSurface& surface) {
   bytes_ += step.bytes;
   done_.push_back(std::move(step));
   Trim();
+  return true;
 }
 
 void CanvasHistory::Apply(DrawSurface& surface, const Step& step, bool forward) {
@@ -94,6 +95,37 @@ bool CanvasHistory::Redo(DrawSurface& surface) {
   done_.push_back(std::move(undone_.back()));
   undone_.pop_back();
   return true;
+}
+
+void CanvasHistory::TrimTo(std::size_t bytes) {
+  while (this->bytes() > bytes && !done_.empty()) {
+    bytes_ -= done_.front().bytes;
+    done_.pop_front();
+  }
+  while (this->bytes() > bytes && !undone_.empty()) {
+    bytes_ -= undone_.front().bytes;
+    undone_.pop_front();
+  }
+}
+
+void BoundHistories(std::map<int, CanvasHistory>& histories, CanvasHistory* shown, std::size_t budget) {
+  std::size_t total = 0;
+  for (const auto& [key, history] : histories) total += history.bytes();
+  while (total > budget) {
+    auto oldest = histories.end();
+    for (auto it = histories.begin(); it != histories.end(); ++it) {
+      if (&it->second != shown && (oldest == histories.end() || it->second.last_shown < oldest->second.last_shown)) {
+        oldest = it;
+      }
+    }
+    if (oldest == histories.end()) break;
+    total -= oldest->second.bytes();
+    histories.erase(oldest);
+  }
+  if (total > budget && shown) {
+    const std::size_t others = total - shown->bytes();
+    shown->TrimTo(budget > others ? budget - others : 0);
+  }
 }
 
 void CanvasHistory::Trim() {

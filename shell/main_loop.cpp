@@ -12,6 +12,8 @@
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
+#include "shell/own_pictures.h"
+#include "shell/print_page.h"
 #include "tools/arrow_draw.h"
 #include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
@@ -39,6 +41,10 @@ bool QuitAllowed(Program& program) {
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
 
 void DrawPicture(Program& program) {
+  if (program.own_picture) {
+    DrawOwnPicture(program, program.own_picture);
+    return;
+  }
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
@@ -51,6 +57,7 @@ void DrawPicture(Program& program) {
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
+constexpr unsigned kPrintKeys = CommandBit(CommandKey::kPrint) | CommandBit(CommandKey::kPrintOutline);
 
 // The history of the picture now shown: the one it was left with when the picture
 // comes back exactly as it was left (from its kept file), else a fresh one.
@@ -58,7 +65,15 @@ void OpenHistory(Program& program, int key) {
   if (!program.features.undo) return;
   CanvasHistory& history = program.histories[key];
   if (history.left_digest != CanvasHistory::Digest(program.surface.page(0))) history = CanvasHistory{};
+  history.last_shown = ++program.histories_shown;
   program.canvas_history = &history;
+}
+
+// Ends the shown canvas's step: a new step may take the histories past their bound.
+void CommitStep(Program& program) {
+  if (program.canvas_history && program.canvas_history->Commit(program.surface)) {
+    BoundHistories(program.histories, program.canvas_history);
+  }
 }
 
 // Leaving the picture after a dialog answered YES: the canvas as the child left it is
@@ -66,19 +81,23 @@ void OpenHistory(Program& program, int key) {
 void LeaveCanvas(Program& program) {
   LeaveKeptWork(program);
   if (program.canvas_history) {
-    program.canvas_history->Commit(program.surface);
+    CommitStep(program);
     program.canvas_history->left_digest = CanvasHistory::Digest(program.surface.page(program.canvas_page));
     program.canvas_history = nullptr;
   }
   program.canvas_page = 0;
 }
 
-// The command keys taken: F1 when help is on, the undo keys when undo is on. None
-// at all when both are off, so that every key then reaches the key buffer as it
-// always did.
+// The command keys taken: F1 when help is on, the undo keys when undo is on, the
+// print keys when printing is. None at all when all are off, so that every key then
+// reaches the key buffer as it always did.
+unsigned CommandKeys(const Program& program) {
+  return (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0) |
+         (program.features.print ? kPrintKeys : 0);
+}
+
 void TakeCommandKeys(Program& program) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0);
-  if (keys) program.platform.TakeCommandKeys(keys);
+  if (const unsigned keys = CommandKeys(program)) program.platform.TakeCommandKeys(keys);
 }
 
 // The help screen, which reads every key as a key while it stands; the command keys
@@ -90,22 +109,27 @@ void Help(Program& program) {
 
 // Ends the step in progress.
 void LeaveCanvasWork(Program& program) {
-  if (program.canvas_history) program.canvas_history->Commit(program.surface);
+  CommitStep(program);
 }
 
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
 
-// Serves the command keys taken: the help screen, undo and redo.
-void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.features.undo) return;
+// Serves the command keys taken: the help screen, undo and redo, and on a picture or
+// a drawing (`canvas`) printing.
+void ServeCommandKeys(Program& program, bool canvas = false) {
+  if (!CommandKeys(program)) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
-      if (history) history->Commit(program.surface);
+      CommitStep(program);
       Help(program);
+      continue;
+    }
+    if (key == CommandKey::kPrint || key == CommandKey::kPrintOutline) {
+      if (canvas) PrintCanvas(program, key == CommandKey::kPrintOutline);
       continue;
     }
     if (!history) continue;
@@ -121,8 +145,8 @@ void ServeCommandKeys(Program& program) {
 // a released button ends the step, and waiting undo keys are served.
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program);
-  if (m.buttons == 0 && program.canvas_history) program.canvas_history->Commit(program.surface);
-  ServeCommandKeys(program);
+  if (m.buttons == 0) CommitStep(program);
+  ServeCommandKeys(program, true);
   KeepIfDue(program);
 }
 
@@ -185,6 +209,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
 // Opens kept drawing `index` (0 the newest) on the Arrow Draw canvas, with its
 // single-lined frame as after drawing it, to colour it further.
 State OpenDrawing(Program& program, int index) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
@@ -246,12 +271,19 @@ State ThumbnailPick(Program& program) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = opens->number;
+    const bool own = opens->what == CellOpens::What::kOwnPicture;
+    program.picture_number = own ? 0 : opens->number;
+    program.own_picture = own ? opens->number : 0;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
-    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    if (own) {
+      OpenKeptPicture(program, OwnColouringName(program.own_picture));
+      OpenHistory(program, kFirstOwnPictureKey + program.own_picture);
+    } else {
+      OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+      OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    }
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -290,6 +322,7 @@ State ColouringLoop(Program& program) {
 }
 
 State ArrowDrawEntry(Program& program) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   program.in_arrow_draw = true;

@@ -1,6 +1,8 @@
 #include "surface/file_writer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,7 +73,12 @@ PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
     std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
     temp_ = folder_ + "/." + name + "." + tag + ".tmp";
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return;
+    if (fd_ >= 0) {
+      // Held until the file is closed, or its process ends: a temporary file nobody
+      // holds is one a killed writer left (see RemoveLeftTemporaries).
+      ::flock(fd_, LOCK_EX | LOCK_NB);
+      return;
+    }
     if (errno != EEXIST) break;
   }
   const int error = errno;
@@ -130,35 +137,85 @@ std::string PendingFile::PublishReplacing() {
   return error_;
 }
 
+int PendingFile::RenameNoReplace(const std::string& target) {
+#ifdef RENAME_NOREPLACE
+  int result = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+#else
+  int result = -1;
+  errno = ENOSYS;
+#endif
+  if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+    // A file system without the no-replace rename: a hard link never replaces either.
+    result = ::link(temp_.c_str(), target.c_str());
+    if (result == 0) ::unlink(temp_.c_str());
+  }
+  if (result != 0) return errno;
+  temp_.clear();
+  published_ = target;
+  error_ = SyncFolder(folder_);
+  return 0;
+}
+
 std::string PendingFile::PublishNew() {
   if (!FlushToDisk()) return error_;
   constexpr int kMostNumbers = 100000;
   for (int n = 1; n <= kMostNumbers; ++n) {
-    const std::string candidate = Numbered(path_, n);
-#ifdef RENAME_NOREPLACE
-    int result = ::renameat2(AT_FDCWD, temp_.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE);
-#else
-    int result = -1;
-    errno = ENOSYS;
-#endif
-    if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
-      // A file system without the no-replace rename: a hard link never replaces either.
-      result = ::link(temp_.c_str(), candidate.c_str());
-      if (result == 0) ::unlink(temp_.c_str());
-    }
-    if (result == 0) {
-      temp_.clear();
-      published_ = candidate;
-      error_ = SyncFolder(folder_);
-      return error_;
-    }
-    if (errno != EEXIST) {
-      Fail(Reason(errno));
+    const int error = RenameNoReplace(Numbered(path_, n));
+    if (error == 0) return error_;
+    if (error != EEXIST) {
+      Fail(Reason(error));
       return error_;
     }
   }
   Fail("every numbered name is taken");
   return error_;
+}
+
+std::string PendingFile::PublishNoReplace(bool& taken) {
+  taken = false;
+  if (!FlushToDisk()) return error_;
+  const int error = RenameNoReplace(path_);
+  if (error == 0) return error_;
+  taken = error == EEXIST;
+  Fail(taken ? "the name is taken" : Reason(error));
+  return error_;
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view target_prefix) {
+  // "." + target + "." + eight hex digits + ".tmp"
+  constexpr std::string_view kEnd = ".tmp";
+  constexpr std::size_t kTag = 8;
+  if (name.size() < 1 + target_prefix.size() + 1 + kTag + kEnd.size() || name[0] != '.' || !name.ends_with(kEnd)) {
+    return false;
+  }
+  if (name.substr(1, target_prefix.size()) != target_prefix) return false;
+  const std::string_view tag = name.substr(name.size() - kEnd.size() - kTag, kTag);
+  return name[name.size() - kEnd.size() - kTag - 1] == '.' &&
+         tag.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+int RemoveLeftTemporaries(const std::string& folder, std::span<const std::string_view> target_prefixes) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    bool ours = false;
+    for (std::string_view prefix : target_prefixes) ours = ours || IsTemporaryOf(name, prefix);
+    if (!ours) continue;
+    const std::string path = folder + "/" + std::string(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    // Only a plain file that no writer holds; a writer that is still at work holds it.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(path.c_str()) == 0) {
+      ++removed;
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes) {

@@ -39,6 +39,9 @@ class PendingFile {
   // program publishing at the same moment gets another number. Returns the error,
   // empty on success; the name taken is in published_path().
   std::string PublishNew();
+  // Flushes the file and puts it at `path` only if no file is there; `taken` tells
+  // that one was. Returns the error, empty on success.
+  std::string PublishNoReplace(bool& taken);
   const std::string& published_path() const { return published_; }
 
   // Drops the temporary file.
@@ -47,6 +50,8 @@ class PendingFile {
  private:
   bool Fail(std::string why);
   bool FlushToDisk();
+  // Renames the flushed file to `target` unless a file is there; the errno, 0 on success.
+  int RenameNoReplace(const std::string& target);
 
   std::string path_;
   std::string folder_;
@@ -55,6 +60,14 @@ class PendingFile {
   std::string error_;
   int fd_ = -1;
 };
+
+// True when `name` is a temporary file of a file whose name starts with
+// `target_prefix`, as PendingFile makes them.
+bool IsTemporaryOf(std::string_view name, std::string_view target_prefix);
+// Removes the temporary files in `folder` of files named with one of the prefixes
+// that no writer holds any more (a writer killed before it published); returns how
+// many.
+int RemoveLeftTemporaries(const std::string& folder, std::span<const std::string_view> target_prefixes);
 
 // Writes `bytes` as `path`, replacing it; returns the error, empty on success.
 std::string WriteFileReplacing(const std::string& path, std::span<const std::uint8_t> bytes);

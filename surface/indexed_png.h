@@ -1,7 +1,8 @@
-// PNG files of colour numbers, encoded and decoded in memory without any library,
-// so that every backend (the browser too) keeps a child's pictures in the same
-// bytes. Encoding writes 4-bit indexed pictures with uncompressed deflate blocks;
-// decoding takes any non-interlaced indexed PNG of 1, 2, 4 or 8 bits a pixel.
+// PNG files of colour numbers, encoded and decoded in memory, so that every backend
+// (the browser too) keeps a child's pictures in the same form. The file's chunks are
+// made and read here; its compressed picture data by the backend's zlib codec.
+// Encoding writes 4-bit indexed pictures; decoding takes any non-interlaced indexed
+// PNG of 1, 2, 4 or 8 bits a pixel, compressed or stored.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "surface/draw_surface.h"
+#include "surface/zlib_codec.h"
 
 namespace chromalo {
 
@@ -18,12 +20,17 @@ struct IndexedImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;  // one colour number a pixel, rows top to bottom
+  // Read from a file whose data is stored uncompressed (an older one, or one kept as
+  // a browser page was left).
+  bool uncompressed = false;
 };
 
-// Pixel values must be 0..15; the palette gives their colours in the file.
-std::vector<std::uint8_t> EncodeIndexedPng4(const IndexedImage& image, std::span<const Rgb, 16> palette);
+// Pixel values must be 0..15; the palette gives their colours in the file. Nothing
+// when the codec fails.
+std::vector<std::uint8_t> EncodeIndexedPng4(const IndexedImage& image, std::span<const Rgb, 16> palette,
+                                            ZlibCodec& codec);
 
 // Decodes `bytes` into `image`; returns why it cannot, empty on success.
-std::string DecodeIndexedPng(std::span<const std::uint8_t> bytes, IndexedImage& image);
+std::string DecodeIndexedPng(std::span<const std::uint8_t> bytes, IndexedImage& image, ZlibCodec& codec);
 
 }  // namespace chromalo

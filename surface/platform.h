@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "surface/zlib_codec.h"
+
 namespace chromalo {
 
 class DrawSurface;
@@ -61,8 +63,9 @@ struct PointerShape {
 };
 
 // Keys that some of the program's loops take as commands rather than as typed keys:
-// Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help.
-enum class CommandKey { kNone, kUndo, kRedo, kHelp };
+// Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help, Ctrl+P prints the
+// picture and Ctrl+Shift+P its empty outline.
+enum class CommandKey { kNone, kUndo, kRedo, kHelp, kPrint, kPrintOutline };
 // A set of command keys, one bit each.
 constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigned>(key); }
 
@@ -70,6 +73,16 @@ constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigne
 // Ctrl+C was pressed, or the headless script has ended.
 struct ProgramExit {
   int status = 0;
+};
+
+// A picture to print, as it should look on paper: rows of 0xRRGGBB pixels, each
+// pixel shown `pixel_aspect` times as tall as it is wide.
+struct PrintPicture {
+  int width = 0;
+  int height = 0;
+  double pixel_aspect = 1;
+  std::vector<std::uint32_t> pixels;
+  bool outline_only = false;  // the empty outline rather than the coloured picture
 };
 
 // Where the child's work is kept from one run to the next: named files of bytes
@@ -87,11 +100,20 @@ class WorkStore {
   // Renames what is kept under the name aside (NAME.bad-N), saying why, so that
   // starting afresh never destroys it.
   virtual void SetAside(const std::string& name, const std::string& why) = 0;
+  // Keeps the bytes under the name only when nothing is kept under it yet, at once
+  // against other programs (or pages) keeping under the same name at the same moment.
+  enum class New { kKept, kTaken, kFailed };
+  virtual New SaveNew(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   // The names kept that start with the prefix, in no particular order.
   virtual std::vector<std::string> Names(const std::string& prefix) = 0;
+  // Tells the parent that work cannot be kept: the message once for its kind, and
+  // the short notice the window shows until keeping works again.
+  virtual void Report(const std::string& kind, const std::string& message) = 0;
   // True (once) when a change waiting to be kept should be kept at once, the store
   // being about to go out of reach (a browser page hidden, which may be discarded).
   virtual bool KeepNowWanted() { return false; }
+  // What compresses the pictures kept here.
+  virtual ZlibCodec& Codec() = 0;
 };
 
 class Platform {
@@ -154,6 +176,11 @@ class Platform {
   // not empty, a left click or tap queues it as a typed key, and that press is never
   // reported by ReadMouse, even after the wait, until it is let go. "" ends it.
   virtual void SetClickKey(std::string key) = 0;
+
+  // Prints the picture on a page of its own, saying itself how it went (the window
+  // in its title and on standard error); never touches the shown surface. Nothing
+  // where the platform cannot print.
+  virtual void Print(const PrintPicture& picture) { (void)picture; }
 
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.

@@ -27,6 +27,7 @@
 #include "backends/quiet_polls.h"
 #include "backends/work_folder.h"
 #include "backends/sdl/display_wait.h"
+#include "backends/print_page.h"
 #include "backends/screenshot.h"
 #include "backends/tone_synth.h"
 
@@ -202,6 +203,7 @@ class SdlPlatform final : public Platform {
   }
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
+  void Print(const PrintPicture& picture) override;
 
  private:
   void Poll();
@@ -234,6 +236,10 @@ class SdlPlatform final : public Platform {
   void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
+  // The plain title, with the kept work's notice while it cannot be kept.
+  std::string PlainTitle() const;
+  // Shows a new notice of the kept work in the title.
+  void ShowWorkNotice();
 
  public:
   // The next moment at which the backend has something to do without any event (the
@@ -263,7 +269,8 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
 
   KeyBuffer keys_;
-  std::unique_ptr<WorkStore> work_;
+  std::unique_ptr<WorkFolder> work_;
+  std::string title_notice_;  // the kept work's notice the title shows
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
@@ -576,6 +583,7 @@ void SdlPlatform::Pump() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
+  ShowWorkNotice();
   CloseAudioWhenQuiet();
 }
 
@@ -640,7 +648,7 @@ void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
   }
   ++key_presses_;
   std::string text = KeyTextOf(key.keysym);
-  if (!text.empty()) keys_.Push(std::move(text));
+  if (!text.empty()) keys_.Push(std::move(text), (key.keysym.mod & KMOD_SHIFT) != 0);
 }
 
 void SdlPlatform::HandleText(const char* utf8) {
@@ -779,10 +787,35 @@ void SdlPlatform::TakeScreenshot() {
   QueueSound(kShutterClick, synth);
 }
 
+void SdlPlatform::Print(const PrintPicture& picture) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const PrintOutcome outcome = PrintOnPaper(picture, PicturesFolder(), local);
+  std::fprintf(outcome.printed ? stdout : stderr, "chromalo: %s\n", outcome.message.c_str());
+  std::fflush(outcome.printed ? stdout : stderr);
+  const std::string title = std::string(kWindowTitle) + " - " + outcome.title;
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_restore_at_ = Clock::now() + kShotTitleTime;
+  // The time lp took is no time the program waited for the user.
+  last_poll_ = last_activity_ = Clock::now();
+}
+
 void SdlPlatform::RestoreTitleWhenDue() {
   if (!title_restore_at_ || Clock::now() < *title_restore_at_) return;
-  SDL_SetWindowTitle(window_, kWindowTitle);
+  SDL_SetWindowTitle(window_, PlainTitle().c_str());
   title_restore_at_.reset();
+}
+
+std::string SdlPlatform::PlainTitle() const {
+  return title_notice_.empty() ? std::string(kWindowTitle) : std::string(kWindowTitle) + " - " + title_notice_;
+}
+
+void SdlPlatform::ShowWorkNotice() {
+  const std::string& notice = work_ ? work_->notice() : options_.work_notice;
+  if (notice == title_notice_) return;
+  title_notice_ = notice;
+  if (!title_restore_at_) SDL_SetWindowTitle(window_, PlainTitle().c_str());
 }
 
 // ---- The end ----

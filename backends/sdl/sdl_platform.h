@@ -24,6 +24,9 @@ struct DesktopOptions {
   int finish_timeout_ms = 3000;
   // Where the child's work is kept; nothing is kept without one.
   std::optional<std::string> work_folder;
+  // Without a folder, the title's notice that the work is not kept (no home folder);
+  // empty when keeping was switched off.
+  std::string work_notice;
 };
 
 // Thrown when no display can be opened.

@@ -56,3 +56,57 @@ TEST(CanvasHistory, ANewStepForgetsWhatWasUndoneAndAnEmptyStepIsNone) {
 
 }  // namespace
 }  // namespace chromalo
+
+namespace chromalo {
+namespace {
+
+TEST(CanvasHistories, StayWithinTheirBudgetDroppingTheLeastRecentlyShownFirst) {
+  // 40 drawings with 110 whole-canvas fills each, every one shown in turn; the
+  // third is shown again after the tenth.
+  DrawSurface s;
+  std::map<int, CanvasHistory> histories;
+  const int rows = kArea.y2 - kArea.y1 + 1;
+  std::uint64_t shown_count = 0;
+  std::size_t most = 0;
+  const auto show = [&](int key, int fills) {
+    CanvasHistory& history = histories[key];
+    history.last_shown = ++shown_count;
+    for (int i = 0; i < fills; ++i) {
+      PaintStep(history, s, rows, 1 + i % 15);
+      BoundHistories(histories, &history);
+      std::size_t total = 0;
+      for (const auto& [k, h] : histories) total += h.bytes();
+      most = std::max(most, total);
+    }
+  };
+  for (int key = 0; key < 40; ++key) {
+    show(key, 110);
+    if (key == 10) show(2, 1);
+  }
+  EXPECT_LE(most, kHistoriesBudget);
+  // The shown one keeps its newest steps whole; the others kept are the most recently
+  // shown, and the one shown again outlived those shown before it.
+  EXPECT_EQ(histories.at(39).undo_steps(), CanvasHistory::kKeptSteps);
+  EXPECT_TRUE(histories.count(38));
+  EXPECT_FALSE(histories.count(0));
+  EXPECT_FALSE(histories.count(30));
+
+  // A small total drops nothing.
+  DrawSurface fresh;
+  std::map<int, CanvasHistory> few;
+  few[1].last_shown = 1;
+  PaintStep(few[1], fresh, 1, 5);
+  few[2].last_shown = 2;
+  PaintStep(few[2], fresh, 1, 6);
+  BoundHistories(few, &few[2]);
+  EXPECT_EQ(few.size(), 2u);
+  // With a budget below the shown one's own size, its oldest steps go last of all.
+  BoundHistories(few, &few[2], few[2].bytes());
+  EXPECT_EQ(few.size(), 1u);
+  EXPECT_EQ(few[2].undo_steps(), 1u);
+  BoundHistories(few, &few[2], 0);
+  EXPECT_EQ(few[2].undo_steps(), 0u);
+}
+
+}  // namespace
+}  // namespace chromalo

@@ -10,16 +10,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "program/layout.h"
 #include "shell/chooser.h"
 #include "shell/kept_work.h"
 #include "surface/indexed_png.h"
+#include "surface/file_writer.h"
 #include "surface/scan_codes.h"
 #include "backends/work_folder.h"
 #include "tests/support/pixels.h"
 #include "tests/support/session.h"
+#include "tests/support/stored_zlib.h"
 #include "tests/support/temp_folder.h"
 
 namespace chromalo {
@@ -60,11 +63,45 @@ TEST_F(KeptWork, APictureComesBackAsItWasLeftInTheNextRun) {
   Answer(first, kQuitX);
   EXPECT_TRUE(first.Run());
   ASSERT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png"));
+  // Compressed: a coloured picture takes a few KB, not the 70 KB of its pixels.
+  EXPECT_LT(std::filesystem::file_size(dir_ / "data" / "set1-04.png"), 8000u);
 
   Session second(Kept());
   OpenPicture4(second).Snap("reopened");
   second.Run();
   EXPECT_EQ(CanvasDifference(second.snap("reopened"), first.snap("left")), "");
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(KeptWork, AnOlderUncompressedFileOpensAndIsKeptAgainCompressed) {
+  Session first(Kept());
+  OpenPicture4(first).Click(kAx, kAy).Wait(0.2).Snap("left");
+  Answer(first, kQuitX);
+  first.Run();
+  const std::filesystem::path file = dir_ / "data" / "set1-04.png";
+  IndexedImage image;
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
+  testing::StoredZlib stored;
+  WriteFile(file, EncodeIndexedPng4(image, std::array<Rgb, 16>{}, stored));
+  ASSERT_GT(std::filesystem::file_size(file), 60000u);
+
+  Session second(Kept());
+  OpenPicture4(second).Snap("reopened");
+  Answer(second, kNewX);
+  second.Run();
+  EXPECT_EQ(CanvasDifference(second.snap("reopened"), first.snap("left")), "");
+  EXPECT_LT(std::filesystem::file_size(file), 8000u);
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
+  EXPECT_FALSE(image.uncompressed);
 }
 
 TEST_F(KeptWork, WithinARunTheHistoryStaysWithThePicture) {
@@ -188,6 +225,122 @@ TEST_F(KeptWork, AFileThatCannotBeUsedIsSetAsideAndThePictureStartsAfresh) {
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "set1-04.png.bad-2"));
 }
 
+TEST_F(KeptWork, ADrawingWhoseOnlyFaultIsItsFrameIsMendedNotSetAside) {
+  Session s(Kept());
+  s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+  for (int i = 0; i < 20; ++i) s.Key(ExtendedKey(kScanRight)).Wait(0.01);
+  s.Key("Q").Wait(0.5).Snap("left");
+  Answer(s, kQuitX);
+  s.Run();
+  // The right frame line darkened along its length, as an older program's dark
+  // strokes left it; one pixel of the top line too.
+  const std::filesystem::path file = dir_ / "data" / "drawing-0001.png";
+  IndexedImage image;
+  ASSERT_EQ(DecodeIndexedPng(ReadFile(file), image, LibraryZlib()), "");
+  const auto at = [&](int x, int y) -> std::uint8_t& {
+    return image.pixels[static_cast<std::size_t>(y - layout::kCanvasPixels.y1) * image.width + x - layout::kCanvasPixels.x1];
+  };
+  for (int y = 40; y < 290; ++y) at(499, y) = 8;
+  at(300, 28) = 8;
+  std::array<Rgb, 16> palette{};
+  WriteFile(file, EncodeIndexedPng4(image, palette, LibraryZlib()));
+
+  Session again(Kept());
+  again.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Click(60, 80).Wait(0.5).Snap("reopened");
+  again.Run();
+  EXPECT_EQ(CanvasDifference(again.snap("reopened"), s.snap("left")), "");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / "drawing-0001.png.bad-1"));
+}
+
+// Arrow Draw from cell 15, a start click, a short stroke; Q ends it and keeps it.
+Session& DrawAStroke(Session& s) {
+  s.PassTitle().Click(430, 250).Wait(0.5).Click(200, 150).Wait(0.2);
+  for (int i = 0; i < 10; ++i) s.Key(ExtendedKey(kScanRight)).Wait(0.01);
+  return s;
+}
+
+TEST_F(KeptWork, ProgramsFinishingDrawingsAtOnceEachKeepTheirOwn) {
+  // Each child process draws, waits for the others, then all end their drawings at
+  // the same moment.
+  constexpr int kPrograms = 6;
+  int ready[2], go[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kPrograms; ++i) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Session s(Kept());
+      DrawAStroke(s).Do([&](Program&, HeadlessPlatform&) {
+        char c = 'r';
+        if (::write(ready[1], &c, 1) != 1 || ::read(go[0], &c, 1) != 1) ::_exit(10);
+      });
+      s.Key("Q").Wait(0.5);
+      s.Run();
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (int i = 0; i < kPrograms; ++i) {
+    char c;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  }
+  const std::string all(kPrograms, 'g');
+  ASSERT_EQ(::write(go[1], all.data(), all.size()), static_cast<ssize_t>(all.size()));
+  for (pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  int drawings = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ / "data")) {
+    drawings += DrawingNumber(entry.path().filename().string()) > 0;
+  }
+  EXPECT_EQ(drawings, kPrograms);
+}
+
+TEST_F(KeptWork, PastTheLastNumberNoDrawingIsKeptAndTheParentIsTold) {
+  std::filesystem::create_directories(dir_ / "data");
+  const std::filesystem::path last = dir_ / "data" / "drawing-9999.png";
+  std::ofstream(last) << "the last one";
+  Session s(Kept());
+  DrawAStroke(s).Key("Q").Wait(0.5).Click(kMagentaX, kMagentaY).Wait(0.2).Click(210, 160).Wait(3);
+  std::string notice;
+  s.Do([&](Program&, HeadlessPlatform& platform) { notice = static_cast<WorkFolder*>(platform.Work())->notice(); });
+  s.Run();
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_ / "data")) ++files;
+  EXPECT_EQ(files, 1u);
+  EXPECT_EQ(std::filesystem::file_size(last), 12u);
+  EXPECT_NE(notice, "");
+}
+
+TEST(DrawingNumbers, OnlyNumbersUpToTheLastAreDrawings) {
+  const std::pair<const char*, int> cases[] = {
+      {"drawing-0001.png", 1},       {"drawing-9999.png", kLastNumber}, {"drawing-10000.png", 0},
+      {"drawing-2147483647.png", 0}, {"drawing-99999999999.png", 0},           {"drawing--5.png", 0},
+      {"drawing-.png", 0},           {"drawing-0003.png.bad-1", 0},
+  };
+  for (const auto& [name, number] : cases) EXPECT_EQ(DrawingNumber(name), number) << name;
+}
+
+TEST_F(KeptWork, WhenNoSetAsideNameIsFreeTheUnreadableFileIsNeverWrittenOver) {
+  std::filesystem::create_directories(dir_ / "data");
+  const std::filesystem::path file = dir_ / "data" / "set1-04.png";
+  std::ofstream(file) << "unreadable";
+  for (int n = 1; n <= WorkFolder::kMostAside; ++n) std::ofstream(file.string() + ".bad-" + std::to_string(n)) << n;
+  Session s(Kept());
+  OpenPicture4(s).Click(kAx, kAy).Wait(3);
+  std::string notice;
+  s.Do([&](Program&, HeadlessPlatform& platform) { notice = static_cast<WorkFolder*>(platform.Work())->notice(); });
+  Answer(s, kQuitX);
+  s.Run();
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "unreadable");
+  EXPECT_NE(notice, "");
+}
+
 // The store itself, when its folder or its disk fail.
 using WorkFolderFaults = testing::TempFolderTest;
 
@@ -237,6 +390,10 @@ TEST_F(WorkFolderFaults, AFullDiskLeavesTheLastGoodFileWholeAndIsSaidOnce) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
     if (store.Save("set1-01.png", big) || store.Save("set1-01.png", big)) ::_exit(11);
     if (store.Load("set1-01.png") != good) ::_exit(12);
+    if (store.notice().empty()) ::_exit(14);
+    limit = {RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (!store.Save("set1-01.png", good) || !store.notice().empty()) ::_exit(15);
     const std::string said = ReadAll(report);
     if (said.find("cannot keep your pictures") == std::string::npos || said.find('\n') != said.size() - 1) ::_exit(13);
     ::_exit(0);
@@ -248,6 +405,46 @@ TEST_F(WorkFolderFaults, AFullDiskLeavesTheLastGoodFileWholeAndIsSaidOnce) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_)) ++files;
   EXPECT_EQ(files, 1u) << "no partial file is left";
+}
+
+TEST_F(WorkFolderFaults, TemporariesOfAKilledSaveAreRemovedAtTheNextStart) {
+  // A save killed after writing its temporary file, before publishing it.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    PendingFile file(Path("set1-04.png"));
+    file.Write(std::vector<std::uint8_t>(70000, 1));
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  // A save still at work in this process, and files that only look alike.
+  PendingFile working(Path("drawing-0002.png"));
+  ASSERT_TRUE(working.ok());
+  for (const char* name : {".notes.txt.0123abcd.tmp", ".set1-04.png.tmp", "set1-05.png"}) std::ofstream(dir_ / name) << "x";
+  const auto names = [this] {
+    std::set<std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) all.insert(entry.path().filename().string());
+    return all;
+  };
+  ASSERT_EQ(names().size(), 5u);
+
+  WorkFolder store(dir_.string(), std::tmpfile());
+  std::set<std::string> left = names();
+  EXPECT_EQ(left.size(), 4u);
+  for (const std::string& name : left) EXPECT_FALSE(IsTemporaryOf(name, "set1-04.png")) << name;
+  EXPECT_TRUE(working.Write(std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(working.PublishReplacing(), "");
+}
+
+TEST_F(WorkFolderFaults, ANewNameIsNeverOneAlreadyKept) {
+  WorkFolder one(dir_.string(), std::tmpfile()), other(dir_.string(), std::tmpfile());
+  const std::vector<std::uint8_t> first{1}, second{2};
+  EXPECT_EQ(one.SaveNew("drawing-0001.png", first), WorkStore::New::kKept);
+  EXPECT_EQ(other.SaveNew("drawing-0001.png", second), WorkStore::New::kTaken);
+  EXPECT_EQ(other.Load("drawing-0001.png"), first);
 }
 
 TEST_F(WorkFolderFaults, AFolderInPlaceOfAFileIsSetAside) {

@@ -67,7 +67,7 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
   // Round every page of the table and back to the first.
-  const int pages = static_cast<int>(ChooserPages().size());
+  const int pages = GivenPageCount();
   for (int turn = 1; turn <= pages; ++turn) {
     session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
   }
@@ -180,6 +180,31 @@ TEST(MainScreen, SwatchClickChoosesTheFillAndMovesTheMarker) {
   between.Run();
   EXPECT_EQ(between.snap("after").GetPixel(CrayonX(1), CrayonY(1) + 26), 15);
   EXPECT_EQ(between.program().current_tile, Swatch(BuildSwatchTiles(), 1, 1));
+}
+
+// A press held on a crayon draws the panel once; what draws over the crayons while
+// it is held is drawn over again, and the screen ends as one click leaves it.
+TEST(MainScreen, AHeldCrayonPressDrawsThePanelOnceUnlessDrawnOver) {
+  const int tile = DrawSurface::TileOf(CrayonX(1), CrayonY(1));
+  std::uint64_t drawn = 0;
+  Session held;
+  OpenPicture4(held).Mouse(CrayonX(3) + 6, CrayonY(2) + 10, 1).Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    drawn = p.surface.tile_generation(tile);
+  });
+  held.Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    EXPECT_EQ(p.surface.tile_generation(tile), drawn);
+    p.surface.PutPixel(CrayonX(1), CrayonY(1), 0);  // a pixel of crayon (1,1)'s outline
+  });
+  held.Wait(0.3).Snap("redrawn").Release().Wait(0.2).Snap("after");
+  held.Run();
+  EXPECT_GT(held.snap("redrawn").tile_generation(tile), drawn);
+  EXPECT_EQ(held.snap("redrawn").GetPixel(CrayonX(1), CrayonY(1)), 7);
+  Session clicked;
+  OpenPicture4(clicked).Click(CrayonX(3) + 6, CrayonY(2) + 10).Wait(0.4).Snap("after");
+  clicked.Run();
+  EXPECT_EQ(held.snap("after").page(0), clicked.snap("after").page(0));
+  EXPECT_EQ(held.snap("after").pen, clicked.snap("after").pen);
+  EXPECT_EQ(held.snap("after").drawing_colour, clicked.snap("after").drawing_colour);
 }
 
 TEST(MainScreen, RightAndBothButtonsNeverAct) {

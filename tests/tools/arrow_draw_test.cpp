@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/key_buffer.h"
+#include "program/layout.h"
 #include "tests/support/session.h"
 
 namespace chromalo {
@@ -69,6 +70,54 @@ TEST(ArrowDraw, LimitsKeepThePenInsideTheCanvas) {
   left.Run();
   EXPECT_EQ(left.snap("left").GetPixel(13, 200), 7);
   EXPECT_EQ(left.snap("left").GetPixel(14, 200), 6);
+}
+
+// Held keys arrive as bursts of repeats, faster than the passes take them.
+Session& Hold(Session& session, const std::string& key, int repeats) {
+  for (int i = 0; i < repeats; i += 12) {
+    for (int k = i; k < repeats && k < i + 12; ++k) session.Key(key);
+    session.Wait(0.05);
+  }
+  return session;
+}
+
+TEST(ArrowDraw, StrokesAlongEveryEdgeNeverPaintTheFrame) {
+  const std::string kHome = ExtendedKey(71), kPgUp = ExtendedKey(73), kEnd = ExtendedKey(79);
+  for (const bool dark : {false, true}) {
+    Session session;
+    OpenArrowDraw(session).Snap("frame").Click(250, 150).Wait(0.2);
+    if (dark) session.Key(" ").Wait(0.02);
+    // Past each edge in turn, with a diagonal pushed into every corner.
+    Hold(session, kRight, 270).Wait(0.05);
+    Hold(session, kPgUp, 20);
+    Hold(session, kDown, 170);
+    Hold(session, kPgDn, 20);
+    Hold(session, kLeft, 500);
+    Hold(session, kEnd, 20);
+    Hold(session, kUp, 290);
+    Hold(session, kHome, 20);
+    Hold(session, kRight, 30);
+    session.Key("Q").Wait(0.3).Snap("drawn");
+    session.Run();
+    const DrawSurface& frame = session.snap("frame");
+    const DrawSurface& drawn = session.snap("drawn");
+    const HitRegion& inside = layout::kArrowDrawPenLimits;
+    int frame_pixels = 0;
+    for (int y = layout::kCanvasPixels.y1; y <= layout::kCanvasPixels.y2; ++y) {
+      for (int x = layout::kCanvasPixels.x1; x <= layout::kCanvasPixels.x2; ++x) {
+        if (inside.Contains(x, y) || frame.GetPixel(x, y) != 7) continue;
+        ++frame_pixels;
+        ASSERT_EQ(drawn.GetPixel(x, y), 7) << (dark ? "dark" : "light") << " stroke at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(frame_pixels, 2000);
+    // The strokes did reach every edge.
+    const int stroke = dark ? 8 : 7;
+    EXPECT_EQ(drawn.GetPixel(498, 200), stroke);
+    EXPECT_EQ(drawn.GetPixel(100, 298), stroke);
+    EXPECT_EQ(drawn.GetPixel(14, 100), stroke);
+    EXPECT_EQ(drawn.GetPixel(30, 29), stroke);
+  }
 }
 
 TEST(ArrowDraw, KeysTypedBeforeTheStartClickAreDrawnAfterIt) {

@@ -3,7 +3,9 @@
 // (title, chooser, PageButton, a picture, a swatch, a fill, the quit dialog and the
 // closing screen), and on a touch screen with the on-screen keypad (a tap on the
 // title, a timer set on the keypad, tapped crayons and regions, a tap that ends the
-// screen saver, an Arrow Draw picture drawn and ended on the keypad).
+// screen saver, ten tapped crayons, a tap on a thumbnail while the page turns, which
+// opens nothing, an Arrow Draw picture drawn on the keypad, its help shown and gone
+// back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
 // colouring is kept over a reload (and not with ?nosave).
@@ -48,6 +50,9 @@ const TOUCH_STEPS = [
   { name: 'T2-chooser', tap: [320, 175], wait: 3, seconds: 20, pointer: true },
   { name: 'T3-timer', tap: [578, 314], keypad: ['0', '1'], wait: 1, seconds: 10, pointer: true, minuteStart: true },
   { name: 'T4-picture', tap: [344, 85], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // Ten crayons, each tapped once, are chosen one after another.
+  ...[[522, 75], [537, 75], [550, 75], [566, 75], [581, 75], [596, 75], [610, 75], [522, 114], [537, 114], [550, 156]]
+    .map((tap, i) => ({ name: `T4-crayon${i + 1}`, tap, wait: 0.5, seconds: 10, pointer: true, skipTimer: true })),
   { name: 'T5-swatch', tap: [567, 200], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T6-filled', tap: [250, 60], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T7-swatch', tap: [537, 114], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
@@ -62,10 +67,19 @@ const TOUCH_STEPS = [
   { name: 'T10-back', tap: [200, 150], wait: 1, seconds: 10, pointer: true, near: [380, 308], skipTimer: true },
   { name: 'T11-dialog', tap: [280, 319], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-chooser', tap: [200, 200], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // A tap on a thumbnail while the page turns opens nothing; then back to page 1.
+  { name: 'T12-turned', tap: [470, 312], tapDuring: [344, 85], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page3', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page1', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
     keypad: ['Right', 'Right', 'Right', 'Right', 'Right', 'Right', 'Down', 'Down', 'Down', 'Down',
              'Space', 'PgDn', 'PgDn', 'PgDn', 'Left', 'Left', 'Home', 'Up', 'PgUp', 'End'] },
+  // The help over the drawing (the pointer shown over it); a tap goes back to exactly
+  // the drawing, which goes on in the same dark grey from the same pen.
+  { name: 'T14-help', keypad: ['Help'], wait: 1, seconds: 10, pointer: true, near: [200, 150], skipTimer: true },
+  { name: 'T14-back', tap: [300, 100], wait: 0.5, seconds: 10, skipTimer: true, sameAs: 'T14-drawn' },
+  { name: 'T14-more', keypad: ['Down', 'Down', 'Down', 'Right', 'Right'], wait: 0.5, seconds: 10, skipTimer: true },
   { name: 'T15-ended', hold: 'Right', keypad: ['Q'], wait: 1, seconds: 10, rows: [0, 27] },
 ];
 const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: 'right', End: 'end',
@@ -80,7 +94,8 @@ function makeExpectedScreens(steps, dataDir = null) {
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
-    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, 'wait 0.3');
+    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, step.tapDuring ? 'wait 0.2' : 'wait 0.3');
+    if (step.tapDuring) lines.push(`tap ${step.tapDuring[0]} ${step.tapDuring[1]}`, 'wait 0.3');
     // One at a time, as tapped (the key buffer holds 15).
     for (const k of step.keypad || []) lines.push(`key ${KEY_NAMES[k] || k}`, 'wait 0.03');
     lines.push(`wait ${step.wait}`, `screenshot ${step.name}.png`);
@@ -285,6 +300,7 @@ async function touchFlow(browser, url) {
   };
 
   let previous = null;
+  const shown = {};
   for (const step of TOUCH_STEPS) {
     if (step.minuteStart) {
       // A countdown set late in a minute would change before it is compared.
@@ -307,6 +323,10 @@ async function touchFlow(browser, url) {
     if (step.tap) {
       geometry = await pictureBox(page);
       await page.touchscreen.tap(...at(...step.tap));
+      if (step.tapDuring) {
+        await page.waitForTimeout(200);
+        await page.touchscreen.tap(...at(...step.tapDuring));
+      }
       await page.waitForTimeout(300);
     }
     for (const name of step.keypad || []) {
@@ -326,7 +346,7 @@ async function touchFlow(browser, url) {
       continue;
     }
     const expected = expectedScreen(step.name);
-    const options = { pointer: !!step.pointer, near: step.near || step.tap || null,
+    const options = { pointer: !!step.pointer, near: step.near || step.tapDuring || step.tap || null,
                       skipRows: step.skipRows || (step.skipTimer ? [312, 319] : null), rows: step.rows || null };
     const end = Date.now() + step.seconds * 1000;
     let problem = '';
@@ -337,6 +357,10 @@ async function touchFlow(browser, url) {
     }
     if (problem) await page.screenshot({ path: path.join(outDir, step.name + '-actual.png') });
     check(!problem, `${step.name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+    shown[step.name] = await screenNow();
+    if (step.sameAs) {
+      check(shown[step.name].equals(shown[step.sameAs]), `${step.name}: the canvas is exactly as at ${step.sameAs}`);
+    }
     previous = expected;
     if (step.name === 'T2-chooser') {
       const padNow = () => page.evaluate(() => {
@@ -461,6 +485,26 @@ function keptInPage(page, name) {
   }), name).then((b64) => (b64 === null ? null : Buffer.from(b64, 'base64')));
 }
 
+// A PNG file's header and decompressed picture data, which two writers compressing
+// alike pixels differently still agree on.
+function pngData(bytes) {
+  const parts = [];
+  let header = null;
+  for (let at = 8; at + 12 <= bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    const data = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') header = Buffer.from(data);
+    if (type === 'IDAT') parts.push(data);
+    at += 12 + length;
+  }
+  try {
+    return header && Buffer.concat([header, zlib.inflateSync(Buffer.concat(parts))]);
+  } catch (e) {
+    return null;
+  }
+}
+
 // Waits (at most 10 seconds) until the canvas's surface pixels pass `done`.
 async function waitForCanvas(page, what, done) {
   const end = Date.now() + 10000;
@@ -494,11 +538,19 @@ async function keptFlow(browser, url, keptFile) {
 
   await page.goto(url);
   await play(KEPT_COLOURED);
+  // Kept within seconds, compressed by the page: a few KB, not the 70 KB of its pixels.
+  let keptSize = 0;
+  for (const end = Date.now() + 10000; Date.now() < end; await page.waitForTimeout(250)) {
+    const bytes = await keptInPage(page, KEPT_NAME);
+    if ((keptSize = bytes ? bytes.length : 0) > 0) break;
+  }
+  check(keptSize > 0 && keptSize < 10000, `the page keeps ${KEPT_NAME} compressed (${keptSize} bytes)`);
   await page.reload();
   await reopen('K-reopened');
   const kept = await keptInPage(page, KEPT_NAME);
-  check(kept && kept.equals(keptFile),
-        `the page keeps ${KEPT_NAME} with the headless mode's bytes (${kept ? kept.length : 'no'} bytes, ` +
+  const keptData = kept && pngData(kept);
+  check(keptData && keptData.equals(pngData(keptFile)),
+        `the page keeps ${KEPT_NAME} with the headless mode's pixels (${kept ? kept.length : 'no'} bytes, ` +
         `headless ${keptFile.length})`);
 
   // Keeping off: the picture opens fresh; another crayon's fill then, and a reload
@@ -546,6 +598,141 @@ async function keptFlow(browser, url, keptFile) {
   const keptWhenHidden = await keptInPage(page, KEPT_NAME);
   check(keptWhenHidden && keptWhenHidden.length > 0, 'hiding the page keeps the change at once');
   check(errors.length === 0, `no errors on the kept-work page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// The canvas pixels of an open Arrow Draw: nothing inside its frame yet but the
+// pointer, still on the chooser's cell 15.
+function arrowDrawOpen(pixels) {
+  for (let y = 35; y < 290; ++y) {
+    for (let x = 20; x < 490; ++x) {
+      if (x >= 400 && x <= 470 && y >= 220 && y <= 275) continue;
+      if (rgbKey(pixels, y * W + x) !== rgbKey(pixels, 150 * W + 30)) return false;
+    }
+  }
+  return true;
+}
+
+// The names the page's database holds, read in the page.
+function keptNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('work').objectStore('work').getAllKeys();
+      get.onsuccess = () => { open.result.close(); resolve(get.result); };
+      get.onerror = () => reject(get.error);
+    };
+  }));
+}
+
+// Waits (at most 10 seconds) until the database's names pass `done`.
+async function waitForNames(page, what, done) {
+  const end = Date.now() + 10000;
+  let names = [];
+  while (!done(names = await keptNames(page)) && Date.now() < end) await page.waitForTimeout(250);
+  return check(done(names), `${what} (${JSON.stringify(names)})`);
+}
+
+// Two tabs of one site share its store: a tab opened earlier shows what the other
+// kept since, and drawings finished in both are both kept, under two names.
+async function tabsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const errors = [];
+  const open = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    const driver = mouseDriver(page);
+    await driver.play(['1-title', '2-chooser1']);
+    return { page, ...driver };
+  };
+  const a = await open();
+  const b = await open();
+  const sky = 60 * W + 250;
+  const fresh = expectedScreen('4-picture');
+
+  // Both tabs draw: B's drawing is kept first, and A, whose store was read before
+  // it, never takes its name.
+  const draw = async (tab) => {
+    await tab.click(430, 240);
+    await waitForCanvas(tab.page, 'Arrow Draw opens', arrowDrawOpen);
+    await tab.click(200, 150);
+    for (let i = 0; i < 12; ++i) await tab.page.keyboard.press('ArrowRight');
+    await tab.page.keyboard.press('q');
+  };
+  await draw(b);
+  await waitForNames(b.page, 'tab B keeps its drawing', (names) => names.includes('drawing-0001.png'));
+  const first = await keptInPage(b.page, 'drawing-0001.png');
+  await draw(a);
+  await waitForNames(a.page, 'tab A keeps its drawing under the next name',
+                     (names) => names.includes('drawing-0001.png') && names.includes('drawing-0002.png'));
+  const still = await keptInPage(a.page, 'drawing-0001.png');
+  check(first && still && first.equals(still), 'tab B\'s drawing is still its own');
+
+  // Both back at the chooser, A first; B colours page 2's picture 4, then A opens it
+  // and shows B's colouring.
+  for (const tab of [a, b]) {
+    await tab.page.reload();
+    await tab.play(['1-title', '2-chooser1']);
+  }
+  await b.play(['3-chooser2', '4-picture']);
+  await b.click(537, 114);
+  await b.click(250, 60);
+  await waitForCanvas(b.page, 'tab B colours the picture', (px) => rgbKey(px, sky) !== rgbKey(fresh.rgb, sky));
+  await waitForNames(b.page, 'tab B keeps its colouring', (names) => names.includes(KEPT_NAME));
+  const shownInB = (await readCanvas(b.page)).pixels;
+  // The same canvas in both, but where each tab's pointer stands.
+  const sameAsB = (px) => {
+    for (let y = 29; y <= 300; ++y) {
+      for (let x = 16; x <= 499; ++x) {
+        if ((Math.abs(x - 250) < 24 && Math.abs(y - 60) < 24) || (Math.abs(x - 344) < 24 && Math.abs(y - 85) < 24)) continue;
+        if (rgbKey(px, y * W + x) !== rgbKey(shownInB, y * W + x)) return false;
+      }
+    }
+    return true;
+  };
+  check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
+  await a.play(['3-chooser2']);
+  await a.click(344, 85);
+  await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
+  check(errors.length === 0, `no errors in the two tabs${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// Work the page cannot keep (its quota is full) is said on the page, until keeping
+// works again.
+async function noticeFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const { click, expectScreen, play } = mouseDriver(page);
+  const cdp = await context.newCDPSession(page);
+  const origin = new URL(url).origin;
+  await page.goto(url);
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1024 });
+  const notice = () => page.evaluate(() => {
+    const n = document.getElementById('keep-notice');
+    return n && !n.hidden ? n.textContent : '';
+  });
+  const waitForNotice = async (what, done) => {
+    const end = Date.now() + 10000;
+    let text = '';
+    while (!done(text = await notice()) && Date.now() < end) await page.waitForTimeout(250);
+    return check(done(text), `${what} (${JSON.stringify(text)})`);
+  };
+  await play(KEPT_COLOURED.slice(0, -2));
+  check((await notice()) === '', 'no notice while nothing failed');
+  await click(537, 114);
+  await click(250, 60);
+  await waitForNotice('a full quota is said on the page', (text) => /not being kept/.test(text));
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await click(545, 150);
+  await click(250, 60);
+  await waitForNotice('the notice goes once keeping works again', (text) => text === '');
+  check((await keptInPage(page, KEPT_NAME)) !== null, 'the picture is kept once there is room');
+  check(errors.length === 0, `no errors on the notice page${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
 }
 
@@ -684,6 +871,8 @@ async function main() {
     try {
       await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
+      await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }
