@@ -53,7 +53,7 @@ const std::string_view kUsage =
     "wins over it. Names and values:\n"
     "  fullscreen = yes|no     mouse = yes|no      save = yes|no     data-dir = DIR\n"
     "  undo = yes|no           help = yes|no       sound = on|off    print = yes|no\n"
-    "  quit = locked|free\n"
+    "  quit = locked|free      detail = 1..5\n"
     "(on/off, yes/no and true/false are the same; DIR starts with / or ~/)\n";
 
 namespace {
@@ -256,6 +256,14 @@ Settings ParseSettings(std::string_view text, std::string_view name, const std::
       } else {
         say("quit takes locked or free, not " + Quoted(value));
       }
+    } else if (key == "detail") {
+      int number = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      if (error == std::errc() && end == value.data() + value.size() && number >= 1 && number <= 5) {
+        settings.detail = number;
+      } else {
+        say("detail takes a number from 1 to 5, not " + Quoted(value));
+      }
     } else if (key == "data-dir") {
       if (value.starts_with("~/") && home && !home->empty()) {
         settings.data_dir = *home + std::string(value.substr(1));
@@ -306,6 +314,7 @@ void ApplySettings(const Settings& settings, Options& options) {
   if (settings.help && !options.no_help) options.no_help = !*settings.help;
   if (settings.sound && !options.no_sound) options.no_sound = !*settings.sound;
   if (settings.print && !options.no_print) options.no_print = !*settings.print;
+  if (settings.detail && !options.detail) options.detail = settings.detail;
   if (settings.quit_locked && !options.quit_lock) options.quit_lock = *settings.quit_locked;
   // Where the work goes is one choice: --no-save or --data-dir on the command line
   // decides it whole.

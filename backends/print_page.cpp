@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -40,18 +42,21 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 
 // Runs a program found on PATH with its arguments, no shell between, its standard
 // input empty; collects what it writes. The exit status, or -1 with `error` set when
-// it could not be started.
-int RunProgram(const std::vector<std::string>& args, std::string& out, std::string& err, std::string& error) {
+// it could not be started, -2 when it did not end within `timeout_ms` (it is then
+// killed).
+constexpr int kNotStarted = -1, kTimedOut = -2;
+int RunProgram(const std::vector<std::string>& args, std::string& out, std::string& err, std::string& error,
+               int timeout_ms = kPrintCommandTimeoutMs) {
   int out_pipe[2], err_pipe[2];
   if (pipe2(out_pipe, O_CLOEXEC) != 0) {
     error = std::strerror(errno);
-    return -1;
+    return kNotStarted;
   }
   if (pipe2(err_pipe, O_CLOEXEC) != 0) {
     error = std::strerror(errno);
     close(out_pipe[0]);
     close(out_pipe[1]);
-    return -1;
+    return kNotStarted;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -70,13 +75,22 @@ int RunProgram(const std::vector<std::string>& args, std::string& out, std::stri
     error = std::strerror(spawned);
     close(out_pipe[0]);
     close(err_pipe[0]);
-    return -1;
+    return kNotStarted;
   }
   pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
   std::string* sinks[2] = {&out, &err};
   int open_fds = 2;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  bool timed_out = false;
   while (open_fds > 0) {
-    if (poll(fds, 2, -1) < 0) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      timed_out = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    const int ready = poll(fds, 2, static_cast<int>(left.count()));
+    if (ready < 0) {
       if (errno == EINTR) continue;
       break;
     }
@@ -100,9 +114,10 @@ int RunProgram(const std::vector<std::string>& args, std::string& out, std::stri
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) {
       error = std::strerror(errno);
-      return -1;
+      return kNotStarted;
     }
   }
+  if (timed_out) return kTimedOut;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -217,10 +232,13 @@ std::string WritePrintPdf(const PrintPicture& picture, const PaperSize& paper, c
   return error;
 }
 
-std::string SendToPrinter(const std::string& pdf_path) {
+std::string SendToPrinter(const std::string& pdf_path, int timeout_ms) {
   std::string out, err, error;
-  const int status = RunProgram({"lp", "-s", "-t", "Chromalo", pdf_path}, out, err, error);
-  if (status < 0) return "no printing service (CUPS's lp) can be run: " + error;
+  const int status = RunProgram({"lp", "-s", "-t", "Chromalo", pdf_path}, out, err, error, timeout_ms);
+  if (status == kNotStarted) return "no printing service (CUPS's lp) can be run: " + error;
+  if (status == kTimedOut) {
+    return "the printing service did not answer within " + std::to_string((timeout_ms + 999) / 1000) + " s";
+  }
   if (status == 0) return {};
   std::string why = FirstLine(err);
   if (why.empty()) why = "lp ended with status " + std::to_string(status);

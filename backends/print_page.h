@@ -47,9 +47,13 @@ std::vector<std::uint8_t> PrintPdf(const PrintPicture& picture, const PaperSize&
 std::string WritePrintPdf(const PrintPicture& picture, const PaperSize& paper, const std::string& path,
                           bool new_name, std::string& written);
 
+// How long a command of the printing service may take before it is given up: a
+// scheduler that does not answer must not hold the window for long.
+inline constexpr int kPrintCommandTimeoutMs = 20000;
+
 // Sends a PDF file to the default printer with `lp` (run directly, no shell).
 // Returns what went wrong in one line, empty when the printing service took it.
-std::string SendToPrinter(const std::string& pdf_path);
+std::string SendToPrinter(const std::string& pdf_path, int timeout_ms = kPrintCommandTimeoutMs);
 
 // How a print went, in the window title's words and in a line for standard error.
 struct PrintOutcome {

@@ -31,6 +31,7 @@ void DrawDialog(Program& program, std::string_view title, int title_colour) {
 }  // namespace
 
 Answer ConfirmDialog(Program& program, std::string_view title, int title_colour, bool yes_needs_shift) {
+  program.platform.SetActivity(Activity::kDialog);
   program.mouse.MouseHide();
   program.surface.CopyPage(0, 1);
   program.canvas_page = 1;  // until NO puts the screen back, or the caller after YES

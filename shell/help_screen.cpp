@@ -99,6 +99,7 @@ void ShowHelp(Program& program) {
   // While the help stands every key is a key, F1 too: any of them goes back. The
   // keys typed before wait aside for what the help covers.
   program.platform.TakeCommandKeys(0);
+  program.platform.SetActivity(Activity::kWholeScreen);
   program.platform.SetKeysAside(true);
   program.mouse.MouseHide();
   const DrawingState state(s);

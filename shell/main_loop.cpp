@@ -107,11 +107,6 @@ void Help(Program& program) {
   TakeCommandKeys(program);
 }
 
-// Ends the step in progress.
-void LeaveCanvasWork(Program& program) {
-  CommitStep(program);
-}
-
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
@@ -179,7 +174,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   }
   if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
       kNewPictureButton.place.hit.Contains(m.x, m.y)) {
-    LeaveCanvasWork(program);
+    CommitStep(program);
   }
   if (layout::kSaverBox.Contains(m.x, m.y)) {
     ScreenSaver(program);
@@ -229,12 +224,13 @@ State OpenDrawing(Program& program, int index) {
 
 State ChooserLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kChooser);
     Select(program, kHandCursor);
     TakeCommandKeys(program);
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
     if (IsClick(m)) {
-      LeaveCanvasWork(program);
+      CommitStep(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (OpenableCells(program) > 0) return State::kThumbnailPick;
       } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
@@ -292,17 +288,18 @@ State ThumbnailPick(Program& program) {
 
 State ColouringLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
         // A clear answered YES is one step of its own, so it can be undone; the step
         // starts before the dialog covers the canvas, and NO leaves it empty.
-        LeaveCanvasWork(program);
+        CommitStep(program);
         BeginStep(program);
         const bool yes = Confirmed(program, kColouringLoop, "Clear  Picture", 11);
         if (!yes) {
-          LeaveCanvasWork(program);
+          CommitStep(program);
           return State::kColouring;
         }
         program.mouse.MouseHide();
@@ -311,7 +308,7 @@ State ColouringLoop(Program& program) {
         DrawPicture(program);
         program.canvas_page = 0;
         program.mouse.MouseShow();
-        LeaveCanvasWork(program);
+        CommitStep(program);
         MarkChanged(program);
       } else if (auto next = CanvasLoopClick(program, kColouringLoop, m)) {
         return *next;
@@ -339,6 +336,7 @@ State ArrowDrawEntry(Program& program) {
 
 State ArrowDrawLoop(Program& program) {
   for (;;) {
+    program.platform.SetActivity(Activity::kColouring);
     const MouseState m = program.mouse.MouseStatus();
     StartCanvasPass(program, m);
     if (IsClick(m)) {

@@ -66,6 +66,13 @@ struct PointerShape {
 // Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help, Ctrl+P prints the
 // picture and Ctrl+Shift+P its empty outline.
 enum class CommandKey { kNone, kUndo, kRedo, kHelp, kPrint, kPrintOutline };
+// What the program is doing now, for a backend that arranges its own controls around
+// the screen (the browser page on a touch screen): a screen shown whole without
+// controls of its own (title, help, saver), the chooser, the confirmation dialog,
+// colouring with the crayons (also a finished drawing), typing the timer's minutes,
+// waiting for Arrow Draw's start point, or drawing with the direction keys.
+enum class Activity { kWholeScreen, kChooser, kDialog, kColouring, kTimerEntry, kPenStart, kArrowKeys };
+
 // A set of command keys, one bit each.
 constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigned>(key); }
 
@@ -181,6 +188,9 @@ class Platform {
   // in its title and on standard error); never touches the shown surface. Nothing
   // where the platform cannot print.
   virtual void Print(const PrintPicture& picture) { (void)picture; }
+
+  // Said when the program's activity changes (and may be said again unchanged).
+  virtual void SetActivity(Activity activity) { (void)activity; }
 
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.

@@ -32,6 +32,8 @@ void ServeCommands(Program& program, void (*help)(Program&), bool pointer_hidden
     if (pointer_hidden) program.mouse.MouseShow();
     help(program);
     if (pointer_hidden) program.mouse.MouseHide();
+    // Back from the help: drawing (the pointer hidden) or waiting for the start point.
+    program.platform.SetActivity(pointer_hidden ? Activity::kArrowKeys : Activity::kPenStart);
   }
 }
 
@@ -62,12 +64,14 @@ void RunArrowDraw(Program& program, void (*help)(Program&)) {
   s.SetForegroundColour(7);
   program.mouse.MouseShow();
   MouseState m;
+  program.platform.SetActivity(Activity::kPenStart);
   do {
     m = program.mouse.MouseStatus();
     ServeCommands(program, help, false);
   } while (m.buttons == 0);
   program.mouse.MouseHide();
   SetPoint(s, PointArg::At(m.x, m.y));
+  program.platform.SetActivity(Activity::kArrowKeys);
 
   WriteAt(s, layout::kMakerText);
   WriteAt(s, layout::kVersionText);

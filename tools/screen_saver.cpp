@@ -68,6 +68,7 @@ void ScreenSaver(Program& program) {
   StepPacer pacer(program.platform);
   KeyboardFlush(program.platform);
   // The display reads no mouse: a click or tap on it stands for the space bar.
+  program.platform.SetActivity(Activity::kWholeScreen);
   program.platform.SetClickKey(" ");
   for (bool done = false; !done;) {
     ++turn;

@@ -72,6 +72,7 @@ int NumberValue(std::string_view text) {
 
 void TimerSetup(Program& program) {
   DrawSurface& s = program.surface;
+  program.platform.SetActivity(Activity::kTimerEntry);
   program.mouse.MouseHide();
   s.SetTextPosition(layout::kTimerEntry.row, layout::kTimerEntry.column);
   s.WriteText(kEightBlanks);

@@ -4,8 +4,8 @@
 // offline, the copy is served.
 'use strict';
 
-const CACHE = 'chromalo-1';
-const FILES = ['./', 'index.html', 'chromalo.js', 'chromalo.wasm', 'manifest.webmanifest',
+const CACHE = 'chromalo-2';
+const FILES = ['./', 'index.html', 'parents.js', 'chromalo.js', 'chromalo.wasm', 'touch_layout.js', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

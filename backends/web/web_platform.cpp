@@ -32,6 +32,7 @@ EM_JS(void, chromalo_js_init, (), {
     hasPicture: false,
     audio: null,
     audioAllowed: false,  // set once a user gesture has started the audio output
+    noSound: false,       // set when sound is switched off: no audio is ever started
     audioEnd: 0,
     suspendTimer: 0,
     sounds: 0,  // sounds queued so far
@@ -155,7 +156,7 @@ EM_JS(void, chromalo_js_init, (), {
   };
   const unlock = function() {
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass || web.audioAllowed) return;
+    if (!AudioContextClass || web.audioAllowed || web.noSound) return;
     // Keys such as Shift alone do not count as a gesture that allows sound.
     if (navigator.userActivation && !navigator.userActivation.isActive) return;
     if (!web.audio) {
@@ -268,6 +269,8 @@ EM_JS(void, chromalo_js_clock, (int* out), {
 });
 
 // The sample rate of the audio output, 0 while no user gesture has allowed it.
+EM_JS(void, chromalo_js_no_sound, (), { Module.chromaloWeb.noSound = true; });
+
 EM_JS(int, chromalo_js_audio_rate, (), {
   const web = Module.chromaloWeb;
   return web.audioAllowed ? web.audio.sampleRate : 0;
@@ -375,6 +378,23 @@ EM_JS(void, chromalo_js_icon, (const std::uint8_t* rgba, int size), {
   link.href = canvas.toDataURL('image/png');
 });
 
+// ---- The touch layout's side (touch_layout.js; nothing happens without it) ----
+
+// Hands the page the places of its touch controls (a JSON text).
+EM_JS(void, chromalo_js_touch_controls, (const char* json), {
+  if (window.ChromaloTouch) window.ChromaloTouch.start(Module.chromaloWeb, JSON.parse(UTF8ToString(json)));
+});
+
+// Tells the page what the program is doing (Activity's number).
+EM_JS(void, chromalo_js_touch_activity, (int activity), {
+  if (window.ChromaloTouch) window.ChromaloTouch.setActivity(activity);
+});
+
+// Tells the page that the program has read a key, and how many still wait.
+EM_JS(void, chromalo_js_touch_key_taken, (int waiting), {
+  if (window.ChromaloTouch) window.ChromaloTouch.keyTaken(waiting);
+});
+
 namespace chromalo {
 
 namespace {
@@ -411,7 +431,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user_data) {
   const std::string text = WebKeyText(WebKeyEvent{
       .key = e->key, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0,
       .meta = e->metaKey != 0});
-  const bool taken = Self(user_data)->OnKey(text);
+  const bool taken = Self(user_data)->OnKey(text, e->shiftKey != 0);
   // Browser shortcuts with Ctrl or the system key keep working.
   return taken && !(e->ctrlKey && !e->altKey) && !e->metaKey;
 }
@@ -432,6 +452,14 @@ void SetPageIcon(std::span<const std::uint8_t> rgba, int size) {
 }
 
 void SetPageHelp(const std::string& text) { chromalo_js_help(text.c_str()); }
+
+void SetPageControls(const std::string& json) { chromalo_js_touch_controls(json.c_str()); }
+
+void WebPlatform::SetActivity(Activity activity) {
+  if (activity == activity_) return;
+  activity_ = activity;
+  chromalo_js_touch_activity(static_cast<int>(activity));
+}
 
 WebPlatform::WebPlatform() {
   chromalo_js_init();
@@ -516,6 +544,7 @@ MouseSample WebPlatform::ReadMouse() {
 std::string WebPlatform::ReadKey() {
   Poll();
   std::string key = keys_.Pop();
+  if (!key.empty()) chromalo_js_touch_key_taken(static_cast<int>(keys_.size()));
   quiet_.Key(key.empty(), shown_->pending());
   return key;
 }
@@ -527,6 +556,10 @@ TimeOfDay WebPlatform::ReadClock() {
   const TimeOfDay clock{t[0], t[1], t[2], std::clamp(t[3], 0, 99)};
   quiet_.Clock(clock, shown_->pending());
   return clock;
+}
+
+void WebPlatform::SetSound(bool on) {
+  if (!on) chromalo_js_no_sound();
 }
 
 void WebPlatform::PlayTones(std::span<const Tone> tones) {
@@ -578,7 +611,7 @@ void WebPlatform::SetClickKey(std::string key) {
 // ---- Events ----
 
 void WebPlatform::TakeInput() {
-  enum Kind { kMove = 1, kPress, kRelease, kLift, kKey };
+  enum Kind { kMove = 1, kPress, kRelease, kLift, kKey, kTouchLast };
   constexpr int kGroup = 6, kMaxGroups = 64;
   double in[kGroup * kMaxGroups];
   for (int n; (n = chromalo_js_take_input(in, kMaxGroups)) > 0;) {
@@ -590,8 +623,11 @@ void WebPlatform::TakeInput() {
       }
       if (kind == kPress) pointer_.Press(value, keys_, PointerMicros());
       if (kind == kRelease || kind == kLift) pointer_.Release(value);
+      if (kind == kTouchLast) touch_last_ = value != 0;
       if (kind == kKey) {
-        keys_.Push(value < 256 ? std::string(1, static_cast<char>(value)) : ExtendedKey(value - 256));
+        // A code of 1024 and above is the key typed with Shift.
+        const int code = value % 1024;
+        keys_.Push(code < 256 ? std::string(1, static_cast<char>(code)) : ExtendedKey(code - 256), value >= 1024);
       }
     }
     last_activity_ = emscripten_get_now();
@@ -599,18 +635,22 @@ void WebPlatform::TakeInput() {
   }
 }
 
-bool WebPlatform::OnKey(const std::string& text) {
+bool WebPlatform::OnKey(const std::string& text, bool shift) {
   last_activity_ = emscripten_get_now();
   quiet_.Changed();
   chromalo_js_wake();
   if (text.empty()) return false;
-  keys_.Push(text);
+  keys_.Push(text, shift);
   return true;
 }
 
 // ---- Presenting ----
 
-ShownPointer WebPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
+// The touch layout hides the program's pointer while the last input was a touch: it
+// would stand where the finger last was, over what the child looks at.
+ShownPointer WebPlatform::DrawnPointer() const {
+  return touch_last_ ? ShownPointer{} : chromalo::DrawnPointer(pointer_, *surface_);
+}
 
 void WebPlatform::Present() {
   shown_->Update(*surface_, DrawnPointer());

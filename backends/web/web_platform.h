@@ -16,6 +16,7 @@
 #include "backends/key_buffer.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
+#include "backends/web/web_parents.h"
 #include "backends/web/web_store.h"
 #include "surface/platform.h"
 
@@ -25,6 +26,8 @@ namespace chromalo {
 void SetPageIcon(std::span<const std::uint8_t> rgba, int size);
 // Puts the how-to-play text into the page's help panel.
 void SetPageHelp(const std::string& text);
+// Gives the page's touch layout the places its controls stand for (page_controls.h).
+void SetPageControls(const std::string& json);
 
 class WebPlatform final : public Platform {
  public:
@@ -40,6 +43,10 @@ class WebPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return true; }
+  bool ShiftHeld() const override { return PageShiftHeld(); }
+  void Print(const PrintPicture& picture) override { PrintInPage(picture); }
+  // Without sound the page's audio is never started.
+  void SetSound(bool on);
   void FlushKeys() override { keys_.Clear(); }
   void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
@@ -51,6 +58,7 @@ class WebPlatform final : public Platform {
   void ForgetReleasedPresses() override;
   void ForgetPresses() override;
   void SetClickKey(std::string key) override;
+  void SetActivity(Activity activity) override;
   void Finish() override;
   // Kept in the page's database, or nothing with `?nosave` in the page's address.
   WorkStore* Work() override { return work_.get(); }
@@ -66,7 +74,7 @@ class WebPlatform final : public Platform {
     pointer_.Release(7);
   }
   // True when the key gave a key text (the browser's own action is then suppressed).
-  bool OnKey(const std::string& text);
+  bool OnKey(const std::string& text, bool shift = false);
 
  private:
   void Poll();
@@ -98,7 +106,9 @@ class WebPlatform final : public Platform {
   std::vector<int> rects_;
 
   QuietPolls quiet_;
-  int free_polls_ = 0;  // polls after a wait that are not paced
+  int free_polls_ = 0;
+  Activity activity_ = Activity::kWholeScreen;
+  bool touch_last_ = false;  // set by the touch layout: the pointer is not drawn  // polls after a wait that are not paced
 };
 
 }  // namespace chromalo

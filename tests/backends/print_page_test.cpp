@@ -87,5 +87,29 @@ TEST_F(PrintPage, WithoutAPrintingServiceThePageIsKeptAndTheMessageSaysWhere) {
             std::string::npos);
 }
 
+// Puts a program called `name` doing `body` (shell) first on PATH.
+void FakeCommand(const std::string& folder, const std::string& name, const std::string& body) {
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/" + name;
+  std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+TEST_F(PrintPage, WhatLpSaysIsPassedOnAndOneThatHangsIsGivenUp) {
+  const std::string bin = Path("bin");
+  setenv("PATH", (bin + ":" + path_).c_str(), 1);
+  // lp gets the file itself as its last argument, with no shell between.
+  FakeCommand(bin, "lp", "for a; do last=$a; done; cp \"$last\" '" + Path("took.pdf") + "'");
+  std::ofstream(Path("page.pdf")) << "%PDF-1.5 a page";
+  EXPECT_EQ(SendToPrinter(Path("page.pdf")), "");
+  EXPECT_TRUE(std::filesystem::exists(Path("took.pdf")));
+  FakeCommand(bin, "lp", "echo 'lp: Error - No default destination.' >&2; exit 1");
+  EXPECT_EQ(SendToPrinter(Path("page.pdf")), "lp: Error - No default destination.");
+  FakeCommand(bin, "lp", "exit 3");
+  EXPECT_EQ(SendToPrinter(Path("page.pdf")), "lp ended with status 3");
+  FakeCommand(bin, "lp", "exec sleep 30");
+  EXPECT_EQ(SendToPrinter(Path("page.pdf"), 200), "the printing service did not answer within 1 s");
+}
+
 }  // namespace
 }  // namespace chromalo

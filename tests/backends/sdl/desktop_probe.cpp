@@ -8,6 +8,9 @@
 //
 // Keys typed act on it: "T" plays 1 s of tones, "P" moves the pointer to (380, 308),
 // "H" hides the pointer, "X" shows the closing screen and ends after Finish().
+// "F", "G" and "U" give the window a touch screen's finger events, as SDL delivers
+// them: finger 1 down in the window's middle; finger 1 moved to a quarter of its
+// width, with a second finger down and up meanwhile; finger 1 up.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,11 +19,25 @@
 #include "surface/platform.h"
 #include "backends/sdl/sdl_platform.h"
 
+#include <SDL.h>
+
 namespace chromalo {
 namespace {
 
 double Seconds(const TimeOfDay& t) {
   return ((t.hours * 60 + t.minutes) * 60 + t.seconds) + t.hundredths / 100.0;
+}
+
+void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.type = type;
+  event.tfinger.touchId = 1;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  event.tfinger.pressure = 1;
+  SDL_PushEvent(&event);
 }
 
 std::string Hex(const std::string& key) {
@@ -74,6 +91,15 @@ int Run(Platform& platform) {
       std::printf("tones %.2f\n", after - before);
     } else if (key == "P") {
       platform.SetPointerPosition(380, 308);
+    } else if (key == "F") {
+      PushFinger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+    } else if (key == "G") {
+      PushFinger(SDL_FINGERDOWN, 2, 0.75f, 0.25f);
+      PushFinger(SDL_FINGERMOTION, 2, 0.8f, 0.25f);
+      PushFinger(SDL_FINGERMOTION, 1, 0.25f, 0.5f);
+      PushFinger(SDL_FINGERUP, 2, 0.8f, 0.25f);
+    } else if (key == "U") {
+      PushFinger(SDL_FINGERUP, 1, 0.25f, 0.5f);
     } else if (key == "H") {
       platform.SetPointerVisible(false);
     } else if (key == "X") {

@@ -38,12 +38,11 @@ DATA="$DESKTOP_TMP/kept"
 start_xvfb
 
 # Starts the program keeping in DATA and opens picture 4 of page 1, which must show
-# the screen $1 ($2 names it), from the main screen $3 (the second time, picture 4's
-# cell shows its kept colouring); the pointer stands away from what is compared until
-# then.
+# the screen $1 ($2 names it) after the main screen $3 (its cell shows the colouring
+# kept); the pointer stands away from what is compared until then.
 open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
-  to_main_screen "$DESKTOP_TMP/prompt.png" "$3"
+  to_main_screen "$DESKTOP_TMP/prompt.png" "${3:-$DESKTOP_TMP/main.png}"
   click_at 344 85
   wait_for_screen "$PICTURES" "$1" 344 85 "$2"
 }
@@ -53,7 +52,7 @@ close_and_wait() {
   [ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS after closing the window"
 }
 
-open_picture "$DESKTOP_TMP/picture.png" "picture 4" "$DESKTOP_TMP/main.png"
+open_picture "$DESKTOP_TMP/picture.png" "picture 4"
 click_at 567 200
 wait_for_screen "$PICTURES" "$DESKTOP_TMP/crayon.png" 567 200 "the crayon chosen"
 click_at 250 60
@@ -74,7 +73,7 @@ cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png changed 
 # colouring waits to be kept, the window's title says the pictures are not kept.
 echo "not a folder" > "$DESKTOP_TMP/a-file"
 DATA="$DESKTOP_TMP/a-file/chromalo"
-open_picture "$DESKTOP_TMP/picture.png" "picture 4 with nothing kept" "$DESKTOP_TMP/main.png"
+open_picture "$DESKTOP_TMP/picture.png" "picture 4 with nothing kept"
 click_at 567 200
 click_at 250 60
 title=""

@@ -3,7 +3,7 @@
 # under a virtual X server: mouse mapping through the letterbox and clamping to the
 # pointer window, buttons, the pointer image composed on colour numbers, key texts
 # with Caps Lock on, fullscreen switching, tone timing with and without a sound device,
-# moving the pointer, the closing wait and Ctrl+C.
+# moving the pointer, a touch screen's finger events, the closing wait and Ctrl+C.
 # Usage: probe_test.sh PATH/TO/chromalo [PATH/TO/chromalo_desktop_probe]
 set -u
 CHROMALO=${1:?usage: probe_test.sh PATH/TO/chromalo}
@@ -172,10 +172,21 @@ expect "key 48"
 screenshot
 check_pixels "$SHOT" "hidden pointer" 248 175 AA5500  251 183 AA5500
 
-# --- The closing screen stands until a click (its wait lengthened to a minute, so
-# that the click is sure to come first, however busy the machine).
+# --- A touch screen's fingers, with SDL's mouse events from touches off (as on a
+# system whose touches come as fingers only): the first finger is the left button
+# where it touches and moves; a second finger meanwhile changes nothing.
 kill -INT "$PID"
 wait_exit "$PID"
+SDL_TOUCH_MOUSE_EVENTS=0 start_probe
+xdotool key f;  expect "key 46"; expect "mouse 320 175 1"
+xdotool key g;  expect "key 47"; expect "mouse 160 175 1"
+xdotool key u;  expect "key 55"; expect "mouse 160 175 0"
+refuse "mouse (480|512) 87 [0-9]+"
+kill -INT "$PID"
+wait_exit "$PID"
+
+# --- The closing screen stands until a click (its wait lengthened to a minute, so
+# that the click is sure to come first, however busy the machine).
 CHROMALO_PROBE_FINISH_MS=60000 start_probe
 xdotool key x
 expect "key 58"

@@ -8,7 +8,8 @@
 // back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
-// colouring is kept over a reload (and not with ?nosave).
+// colouring is kept over a reload (and not with ?nosave), and the parents' part of
+// the help panel: choices kept over a reload, and printing the picture alone.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -70,6 +71,7 @@ const TOUCH_STEPS = [
   // A tap on a thumbnail while the page turns opens nothing; then back to page 1.
   { name: 'T12-turned', tap: [470, 312], tapDuring: [344, 85], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-page3', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page4', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-page1', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
@@ -394,6 +396,239 @@ async function touchFlow(browser, url) {
   await context.close();
 }
 
+// ---- The page arranged for fingers ----
+
+const PHONE = { width: 390, height: 844 };
+const FINGER_SIZES = [PHONE, { width: 844, height: 390 }, { width: 1024, height: 768 }, { width: 768, height: 1024 }];
+const FINGER_PICTURE = [344, 85];  // page 1, picture 4
+const FINGER_REGION = [250, 60];
+const SMALL_REGION = [159, 238];  // the front wheel's hub: a few CSS pixels on a phone
+const SQUARE = 30;                // the side of the square drawn in Arrow Draw
+// The headless screens of picture 4 filled at FINGER_REGION with each crayon in
+// reading order, the crayon clicked in the middle of its body (rows of 7, 15 pixels
+// apart across and 40 down).
+function makeCrayonScreens() {
+  const lines = ['wait 15', 'tap 300 200', 'wait 3', `tap ${FINGER_PICTURE.join(' ')}`, 'wait 2'];
+  for (let n = 0; n < 42; ++n) {
+    const x = 516 + 15 * (n % 7) + 6, y = 62 + 40 * Math.floor(n / 7) + 12;
+    lines.push(`tap ${x} ${y}`, 'wait 0.5', `tap ${FINGER_REGION.join(' ')}`, 'wait 1', `screenshot F-crayon${n + 1}.png`);
+  }
+  lines.push(`tap ${SMALL_REGION.join(' ')}`, 'wait 1', 'screenshot F-small.png');
+  // New Picture, YES, Arrow Draw (page 1, cell 15), the pen at (200, 150), then the
+  // square with the arrow keys.
+  lines.push('tap 285 324', 'wait 1', 'tap 205 201', 'wait 2', 'tap 432 244', 'wait 1', 'tap 200 150', 'wait 0.5');
+  for (const key of ['right', 'down', 'left', 'up']) {
+    for (let i = 0; i < SQUARE; ++i) lines.push(`key ${key}`, 'wait 0.03');
+  }
+  lines.push('wait 1', 'screenshot F-square.png');
+  const script = path.join(expectedDir, 'F-steps.txt');
+  fs.writeFileSync(script, lines.join('\n') + '\n');
+  childProcess.execFileSync(chromaloBinary, ['--headless', '--script', script],
+                            { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+// Every visible named control of the page: its name and box.
+function namedControls(page) {
+  return page.evaluate(() => [...document.querySelectorAll('button[aria-label]')]
+    .filter((b) => !b.closest('[hidden]') && b.getClientRects().length > 0 && getComputedStyle(b).visibility !== 'hidden')
+    .map((b) => { const r = b.getBoundingClientRect(); return { name: b.getAttribute('aria-label'), x: r.left, y: r.top, w: r.width, h: r.height }; }));
+}
+// What is wrong with the controls' boxes: too small, overlapping, off the window.
+async function controlProblems(page, size) {
+  const controls = await namedControls(page);
+  const problems = [];
+  for (const c of controls) {
+    if (c.w < 44 || c.h < 44) problems.push(`${c.name} is ${c.w} x ${c.h}`);
+    if (c.x < 0 || c.y < 0 || c.x + c.w > size.width + 0.5 || c.y + c.h > size.height + 0.5) problems.push(`${c.name} is off the window`);
+  }
+  for (let i = 0; i < controls.length; ++i) {
+    for (let j = i + 1; j < controls.length; ++j) {
+      const a = controls[i], b = controls[j];
+      if (a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5) {
+        problems.push(`${a.name} overlaps ${b.name}`);
+      }
+    }
+  }
+  return { problems, names: controls.map((c) => c.name) };
+}
+
+// The program's own screen as the page shows it (before the view's enlargement).
+async function programScreen(page) {
+  const b64 = await page.evaluate(() => {
+    const source = window.Module.chromaloWeb.source;
+    const all = source.getContext('2d').getImageData(0, 0, 640, 350).data;
+    const out = new Uint8Array(640 * 350 * 3);
+    for (let i = 0; i < 640 * 350; ++i) { out[3 * i] = all[4 * i]; out[3 * i + 1] = all[4 * i + 1]; out[3 * i + 2] = all[4 * i + 2]; }
+    let binary = '';
+    for (let i = 0; i < out.length; i += 0x8000) binary += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
+    return btoa(binary);
+  });
+  return Buffer.from(b64, 'base64');
+}
+
+async function fingersFlow(browser, url) {
+  for (const size of FINGER_SIZES) {
+    const tag = `${size.width}x${size.height}`;
+    const context = await browser.newContext({ viewport: size, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    const activity = () => page.evaluate(() => window.ChromaloTouch.activity);
+    const waitActivity = async (want, what) => {
+      const end = Date.now() + 40000;
+      let now = '';
+      while ((now = await activity()) !== want && Date.now() < end) await page.waitForTimeout(100);
+      return check(now === want, `${tag}: ${what} (${now})`);
+    };
+    const tapAt = async (x, y) => {
+      const p = await page.evaluate(([x, y]) => window.ChromaloTouch.pagePoint(x, y), [x, y]);
+      await page.touchscreen.tap(p[0], p[1]);
+    };
+    const tapName = async (name) => {
+      const b = await page.getByRole('button', { name, exact: true }).boundingBox();
+      await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    const keypadShown = () => page.evaluate(() => !document.getElementById('keypad').hidden);
+    const controlsOk = async (what, wanted) => {
+      const { problems, names } = await controlProblems(page, await page.viewportSize());
+      const missing = wanted.filter((n) => !names.includes(n));
+      check(problems.length === 0 && missing.length === 0,
+            `${tag}, ${what}: named controls of at least 44 x 44 CSS px, apart${problems.length ? ': ' + problems.join('; ') : ''}` +
+            `${missing.length ? '; missing ' + missing.join(', ') : ''}`);
+    };
+    await page.waitForTimeout(16000);
+    await tapAt(300, 200);
+    await waitActivity('chooser', 'a tap ends the title');
+    check(!(await keypadShown()), `${tag}: no keypad on the chooser`);
+    await controlsOk('chooser', ['help', 'keypad', 'Page', 'Timer', 'Quit']);
+    // The page's own buttons answer taps.
+    await tapName('keypad');
+    check(await keypadShown(), `${tag}: a tap on "keypad" shows the keypad`);
+    await controlsOk('keypad asked for', ['Up', 'Enter', 'F1']);
+    await tapName('keypad');
+    check(!(await keypadShown()), `${tag}: a second tap on "keypad" hides it`);
+    await tapName('help');
+    const help = await page.evaluate(() => {
+      const h = document.getElementById('help');
+      return { shown: !h.hidden, font: parseFloat(getComputedStyle(h).fontSize), text: h.textContent };
+    });
+    check(help.shown && help.font >= 16 && /tap/.test(help.text) && /pinch/.test(help.text),
+          `${tag}: a tap on "help" shows help in touch words at ${help.font} CSS px`);
+    await controlsOk('help shown', ['help', 'keypad']);
+    await tapName('help');
+    check(await page.evaluate(() => document.getElementById('help').hidden), `${tag}: a second tap on "help" hides it`);
+    // Timer entry brings the keypad; 0 0 stops the countdown and it goes.
+    await tapName('Timer');
+    await waitActivity('timer', 'Timer asks for the minutes');
+    check(await keypadShown(), `${tag}: the keypad appears for timer entry`);
+    await controlsOk('timer entry', ['0', '9', 'Enter']);
+    await tapName('0');
+    await tapName('0');
+    await waitActivity('chooser', 'two digits end timer entry');
+    check(!(await keypadShown()), `${tag}: the keypad goes with the timer entry`);
+    await tapAt(...FINGER_PICTURE);
+    await waitActivity('colouring', 'a tap on a picture opens it');
+    check(!(await keypadShown()), `${tag}: no keypad while colouring`);
+    const crayons = [...Array(42).keys()].map((i) => `crayon ${i + 1}`);
+    await controlsOk('colouring', ['S', 'Clear', 'New Picture', 'Quit', 'zoom in', 'zoom out', 'whole picture', ...crayons]);
+    if (size === PHONE) {
+      // Each crayon by one tap on its control: the fill after it is the headless fill
+      // with that crayon (the program's pointer, hidden after a touch, aside).
+      for (let n = 1; n <= 42; ++n) {
+        await tapName(`crayon ${n}`);
+        await page.waitForTimeout(150);
+        await tapAt(...FINGER_REGION);
+        const expected = expectedScreen(`F-crayon${n}`);
+        const end = Date.now() + 10000;
+        let problem = '';
+        for (;;) {
+          problem = compare(await programScreen(page), expected, { pointer: true, near: FINGER_REGION });
+          if (problem === 'the pointer is not shown') problem = '';
+          if (!problem || Date.now() > end) break;
+          await page.waitForTimeout(150);
+        }
+        if (!check(!problem, `crayon ${n} by one tap fills as that crayon does${problem ? ' (' + problem + ')' : ''}`)) break;
+      }
+      await page.setViewportSize({ width: 844, height: 390 });
+      await page.waitForTimeout(500);
+      await controlsOk('colouring, turned to landscape', ['S', 'Clear', 'New Picture', 'Quit', ...crayons]);
+      await page.setViewportSize(PHONE);
+      await page.waitForTimeout(500);
+      await controlsOk('colouring, turned back', ['S', 'Clear', 'New Picture', 'Quit', ...crayons]);
+
+      // A pinch around the small region to 4x and more; the view then shows the
+      // program's pixels unmixed, and a tap there fills just that region.
+      const centre = await page.evaluate(([x, y]) => window.ChromaloTouch.pagePoint(x, y), SMALL_REGION);
+      const cdp = await context.newCDPSession(page);
+      const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+      await touch('touchStart', [[centre[0] - 20, centre[1]], [centre[0] + 20, centre[1]]]);
+      for (let i = 1; i <= 10; ++i) {
+        await touch('touchMove', [[centre[0] - 20 - 12 * i, centre[1]], [centre[0] + 20 + 12 * i, centre[1]]]);
+        await page.waitForTimeout(20);
+      }
+      await touch('touchEnd', []);
+      const zoom = await page.evaluate(() => window.ChromaloTouch.zoom);
+      check(zoom >= 4, `a pinch zooms the picture (${zoom.toFixed(2)}x)`);
+      const mixed = await page.evaluate(() => {
+        const c = document.getElementById('screen');
+        const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const shown = new Set();
+        const s = window.Module.chromaloWeb.source.getContext('2d').getImageData(0, 0, 640, 350).data;
+        for (let i = 0; i < s.length; i += 4) shown.add((s[i] << 16) | (s[i + 1] << 8) | s[i + 2]);
+        let n = 0;
+        for (let i = 0; i < data.length; i += 4) if (!shown.has((data[i] << 16) | (data[i + 1] << 8) | data[i + 2])) ++n;
+        return n;
+      });
+      check(mixed === 0, `the zoomed view shows only the program's own colours, unsmoothed (${mixed} other pixels)`);
+      await tapAt(...SMALL_REGION);
+      const small = expectedScreen('F-small');
+      let problem = '';
+      for (const end = Date.now() + 10000; ;) {
+        problem = compare(await programScreen(page), small, { pointer: true, near: SMALL_REGION });
+        if (problem === 'the pointer is not shown') problem = '';
+        if (!problem || Date.now() > end) break;
+        await page.waitForTimeout(150);
+      }
+      check(!problem, `zoomed, a tap fills the small region under the finger${problem ? ' (' + problem + ')' : ''}`);
+      await tapName('whole picture');
+      check(await page.evaluate(() => window.ChromaloTouch.zoom) === 1, '"whole picture" goes back to the whole picture');
+
+      // Arrow Draw: the pen placed by a tap, then a finger drags a square.
+      await tapName('New Picture');
+      await waitActivity('dialog', 'New Picture asks');
+      await tapName('YES');
+      await waitActivity('chooser', 'YES goes to the chooser');
+      await tapAt(432, 244);
+      await waitActivity('penStart', 'the last cell opens Arrow Draw');
+      await page.waitForTimeout(1000);  // as the headless run waits before its tap
+      await tapAt(200, 150);
+      await waitActivity('arrowKeys', 'a tap places the pen');
+      check(await keypadShown(), 'the keypad is there for drawing with the keys');
+      const corners = [[200, 150], [200 + SQUARE, 150], [200 + SQUARE, 150 + SQUARE], [200, 150 + SQUARE], [200, 150]];
+      const points = await page.evaluate((cs) => cs.map(([x, y]) => window.ChromaloTouch.pagePoint(x, y)), corners);
+      await touch('touchStart', [points[0]]);
+      for (let side = 0; side < 4; ++side) {
+        const [a, b] = [points[side], points[side + 1]];
+        for (let i = 1; i <= 15; ++i) {
+          await touch('touchMove', [[a[0] + (b[0] - a[0]) * i / 15, a[1] + (b[1] - a[1]) * i / 15]]);
+          await page.waitForTimeout(10);
+        }
+      }
+      await touch('touchEnd', []);
+      const square = expectedScreen('F-square');
+      for (const end = Date.now() + 15000; ;) {
+        problem = compare(await programScreen(page), square, {});
+        if (!problem || Date.now() > end) break;
+        await page.waitForTimeout(200);
+      }
+      check(!problem, `a finger's square in Arrow Draw draws what the arrow keys along it draw${problem ? ' (' + problem + ')' : ''}`);
+    }
+    check(errors.length === 0, `${tag}: no errors on the finger page${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await context.close();
+  }
+}
+
 // Mouse clicks at surface pixels of a page in the VIEWPORT window, and a wait until
 // its canvas shows an expected screen.
 function mouseDriver(page) {
@@ -693,7 +928,14 @@ async function tabsFlow(browser, url) {
     return true;
   };
   check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
-  await a.play(['3-chooser2']);
+  // A's page 2 shows B's colouring, made small, in the picture's cell.
+  const page2 = expectedScreen('3-chooser2').rgb;
+  await a.click(470, 312);
+  await waitForCanvas(a.page, 'tab A\'s chooser shows tab B\'s colouring in the cell', (px) => {
+    let changed = 0;
+    for (let y = 56; y <= 114; ++y) for (let x = 311; x <= 378; ++x) changed += rgbKey(px, y * W + x) !== rgbKey(page2, y * W + x);
+    return changed > 50;
+  });
   await a.click(344, 85);
   await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
   check(errors.length === 0, `no errors in the two tabs${errors.length ? ': ' + errors.join('; ') : ''}`);
@@ -736,6 +978,117 @@ async function noticeFlow(browser, url) {
   await context.close();
 }
 
+// The parents' part of the help panel: its choices survive a reload, and sound off
+// starts no audio even after a user gesture. Ctrl+P and Ctrl+Shift+P while colouring
+// put the picture and its outline in the print box; Chromium's print of the page to
+// PDF, rendered back to pixels by pdftoppm, shows that picture alone: the headless
+// screen's canvas at its shown shape, uncoloured parts as paper and outlines dark.
+const PRINTED = { x1: 15, x2: 497, y1: 29, y2: 297 };  // the canvas inside its frame
+function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header) throw new Error(`${file}: no PPM`);
+  return { width: +header[1], height: +header[2], rgb: bytes.subarray(header[0].length) };
+}
+async function printedPage(cdp, name) {
+  const { data } = await cdp.send('Page.printToPDF', { preferCSSPageSize: true, printBackground: true });
+  const pdf = path.join(outDir, name + '.pdf');
+  fs.writeFileSync(pdf, Buffer.from(data, 'base64'));
+  childProcess.execFileSync('pdftoppm', ['-r', '150', '-singlefile', pdf, path.join(outDir, name)]);
+  return readPpm(path.join(outDir, name + '.ppm'));
+}
+// The printed colour of a screen pixel: paper where nothing is coloured (and
+// everywhere but the lines in the outline), dark lines, else its own colour.
+function printedColour(screen, x, y, outline) {
+  const index = screen.indices[(PRINTED.y1 + y) * W + PRINTED.x1 + x];
+  return index === 7 ? [0x20, 0x20, 0x20] : index === 0 || outline ? [255, 255, 255] : screen.palette[index];
+}
+// The bounding box of the non-white pixels of `width` x `height` colours.
+function inkBox(width, height, at) {
+  let x1 = width, y1 = height, x2 = -1, y2 = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const c = at(x, y);
+      if (c[0] !== 255 || c[1] !== 255 || c[2] !== 255) {
+        x1 = Math.min(x1, x); x2 = Math.max(x2, x); y1 = Math.min(y1, y); y2 = Math.max(y2, y);
+      }
+    }
+  }
+  return { x1, y1, x2, y2 };
+}
+// How the canvas lies on the page: its ink's box there against the same ink's box
+// in the canvas gives the scale across and down and the place of the canvas.
+function placeOnPage(page, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  const c = inkBox(cw, ch, (x, y) => printedColour(screen, x, y, outline));
+  const p = inkBox(page.width, page.height, (x, y) => page.rgb.subarray(3 * (y * page.width + x), 3 * (y * page.width + x) + 3));
+  const sx = (p.x2 - p.x1 + 1) / (c.x2 - c.x1 + 1), sy = (p.y2 - p.y1 + 1) / (c.y2 - c.y1 + 1);
+  return { sx, sy, x: p.x1 - c.x1 * sx, y: p.y1 - c.y1 * sy, w: cw * sx, h: ch * sy };
+}
+// The share of canvas pixels that the page does not show as printed, sampled at
+// each pixel's centre.
+function printMismatch(page, box, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  let wrong = 0;
+  for (let y = 0; y < ch; ++y) {
+    for (let x = 0; x < cw; ++x) {
+      const want = printedColour(screen, x, y, outline);
+      const px = Math.floor(box.x + (x + 0.5) * box.sx), py = Math.floor(box.y + (y + 0.5) * box.sy);
+      const i = 3 * (py * page.width + px);
+      if (Math.abs(page.rgb[i] - want[0]) + Math.abs(page.rgb[i + 1] - want[1]) + Math.abs(page.rgb[i + 2] - want[2]) > 24) ++wrong;
+    }
+  }
+  return wrong / (cw * ch);
+}
+async function parentsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const choices = () => page.evaluate(() => Object.fromEntries(
+    [...document.querySelectorAll('#parents input[type=checkbox]')].map((b) => [b.name, b.checked])));
+  await page.goto(url);
+  await page.click('#help-toggle');
+  const first = await choices();
+  check(JSON.stringify(first) === JSON.stringify({ sound: true, undo: true, help: true, print: true, quitLock: false }),
+        `the help panel's parents' part offers its choices, on as the program is by default (${JSON.stringify(first)})`);
+  await page.uncheck('#parents input[name=sound]');
+  await page.reload();
+  const again = await choices();
+  check(again.sound === false && again.print === true, `a choice survives a reload (${JSON.stringify(again)})`);
+  const { click, play } = mouseDriver(page);
+  await play(KEPT_COLOURED);
+  const audio = await page.evaluate(() => ({ allowed: Module.chromaloWeb.audioAllowed, audio: !!Module.chromaloWeb.audio }));
+  check(!audio.allowed && !audio.audio, `with sound off no audio starts after the keys and clicks (${JSON.stringify(audio)})`);
+  if (!findOnPath('pdftoppm')) {
+    check(!process.env.CI, 'pdftoppm (poppler-utils) is installed to read the printed page back');
+    await context.close();
+    return;
+  }
+  const cdp = await context.newCDPSession(page);
+  await page.evaluate(() => { window.chromaloNoPrintDialog = true; });
+  const screen = expectedScreen('6-filled');
+  for (const [keys, name, outline] of [['Control+p', 'print-picture', false], ['Control+Shift+P', 'print-outline', true]]) {
+    await page.keyboard.press(keys);
+    const ready = await page.waitForFunction((want) => document.body.dataset.printReady === want,
+                                             outline ? 'outline' : 'picture', { timeout: 10000 }).then(() => true, () => false);
+    if (!check(ready, `${keys} while colouring puts the ${outline ? 'outline' : 'picture'} in the print box`)) continue;
+    const printed = await printedPage(cdp, name);
+    const box = placeOnPage(printed, screen, outline);
+    // The screen's pixels were shown 350/480 as tall as wide at 4:3.
+    const aspect = (3 / 350) / (4 / 640);
+    check(printed.width > printed.height && Math.abs(box.sy / box.sx - aspect) < 0.02 && box.w > printed.width * 0.6 &&
+          box.x >= 0 && box.y >= 0 && box.x + box.w <= printed.width && box.y + box.h <= printed.height,
+          `${name}: a landscape page with the picture large at its shown shape ` +
+          `(page ${printed.width} x ${printed.height}, picture ${box.w.toFixed(0)} x ${box.h.toFixed(0)}, ` +
+          `pixel shape ${(box.sy / box.sx).toFixed(3)} not ${aspect.toFixed(3)})`);
+    const wrong = printMismatch(printed, box, screen, outline);
+    check(wrong < 0.005, `${name}: the page shows the canvas alone as printed (${(100 * wrong).toFixed(2)}% of its pixels differ)`);
+  }
+  check(errors.length === 0, `no errors on the parents' page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -755,6 +1108,7 @@ async function main() {
   fs.mkdirSync(expectedDir, { recursive: true });
   makeExpectedScreens(STEPS);
   makeExpectedScreens(TOUCH_STEPS, path.join(expectedDir, 'touch-data'));
+  makeCrayonScreens();
   const keptFile = makeKeptScreens();
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
   if (!executablePath) throw new Error('chromium is not on PATH');
@@ -869,10 +1223,13 @@ async function main() {
     await page.close();
     const touchServer = await serve(siteDir);
     try {
-      await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      // The keypad page as it is without the finger layout.
+      await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html?fingers=off`);
+      await fingersFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
       await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }
