@@ -205,7 +205,7 @@ Settings ParseSettings(std::string_view text, std::string_view name, const std::
   static constexpr Named kSwitches[] = {
       {"fullscreen", &Settings::fullscreen}, {"mouse", &Settings::mouse}, {"save", &Settings::save},
       {"undo", &Settings::undo},             {"help", &Settings::help},   {"sound", &Settings::sound},
-      {"print", &Settings::print},
+      {"print", &Settings::print},           {"page4", &Settings::page4},
   };
   int line_number = 0;
   while (!text.empty()) {
@@ -312,6 +312,7 @@ void ApplySettings(const Settings& settings, Options& options) {
   if (settings.mouse && !options.no_mouse) options.no_mouse = !*settings.mouse;
   if (settings.undo && !options.no_undo) options.no_undo = !*settings.undo;
   if (settings.help && !options.no_help) options.no_help = !*settings.help;
+  if (settings.page4 && !options.no_page_4) options.no_page_4 = !*settings.page4;
   if (settings.sound && !options.no_sound) options.no_sound = !*settings.sound;
   if (settings.print && !options.no_print) options.no_print = !*settings.print;
   if (settings.detail && !options.detail) options.detail = settings.detail;

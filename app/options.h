@@ -46,7 +46,7 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
 
 // What a settings file sets; what it leaves out stays unset.
 struct Settings {
-  std::optional<bool> fullscreen, mouse, save, undo, help, sound, print, quit_locked;
+  std::optional<bool> fullscreen, mouse, save, undo, help, page4, sound, print, quit_locked;
   std::optional<std::string> data_dir;
   std::optional<int> detail;
   bool operator==(const Settings&) const = default;

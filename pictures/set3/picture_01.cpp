@@ -11,10 +11,11 @@ constexpr PictureOp kPicture[] = {
     Line(At(232, 250), At(498, 250), 7),
     // Body and its two front legs.
     Circle(At(200, 200), 60, 7, Aspect(1)),
-    Circle(At(200, 204), 14, 7, Arc(0, 3.1415927f, 1)),
-    Line(At(186, 204), At(186, 260), 7),
-    Line(At(214, 204), At(214, 260), 7),
-    Line(At(200, 189), At(200, 260), 7),
+    Circle(At(193, 214), 7, 7, Arc(0, 3.1415927f, 1)),
+    Circle(At(207, 214), 7, 7, Arc(0, 3.1415927f, 1)),
+    Line(At(186, 214), At(186, 259), 7),
+    Line(At(200, 214), At(200, 260), 7),
+    Line(At(214, 214), At(214, 259), 7),
     // Head with two pointed ears, big eyes, nose, mouth and whiskers.
     Circle(At(200, 102), 48, 7),
     Draw("c7bm164,81m158,36m189,71"),

@@ -36,12 +36,13 @@ TEST(SettingsFile, TableOfGoodAndBadFiles) {
       {"comments and blanks only", "# a comment\n\n   \n\t# another\n", {}, {}},
       {"every setting",
        "fullscreen = yes\nmouse = no\nsave = on\ndata-dir = /srv/pictures\nundo = off\nhelp = false\n"
-       "sound = off\nquit = locked\nprint = no\ndetail = 5\n",
+       "sound = off\nquit = locked\nprint = no\ndetail = 5\npage4 = no\n",
        Make([](Settings& s) { s.fullscreen = true; }, [](Settings& s) { s.mouse = false; },
             [](Settings& s) { s.save = true; }, [](Settings& s) { s.data_dir = "/srv/pictures"; },
             [](Settings& s) { s.undo = false; }, [](Settings& s) { s.help = false; },
             [](Settings& s) { s.sound = false; }, [](Settings& s) { s.quit_locked = true; },
-            [](Settings& s) { s.print = false; }, [](Settings& s) { s.detail = 5; }),
+            [](Settings& s) { s.print = false; }, [](Settings& s) { s.detail = 5; },
+            [](Settings& s) { s.page4 = false; }),
        {}},
       {"spacing, case, CRLF and trailing comments",
        "  SOUND=Off\r\nQuit   =   FREE   # for now\r\nfullscreen\t=\tTRUE\t# big\n",
@@ -135,6 +136,7 @@ TEST(SettingsFile, TheCommandLineWins) {
   file.mouse = false;
   file.undo = false;
   file.help = false;
+  file.page4 = false;
   file.sound = false;
   file.quit_locked = true;
   file.data_dir = "/from/file";
@@ -143,7 +145,7 @@ TEST(SettingsFile, TheCommandLineWins) {
 
   Options plain = FromCommandLine({});
   ApplySettings(file, plain);
-  EXPECT_TRUE(plain.fullscreen && plain.no_mouse && plain.no_undo && plain.no_help && plain.no_sound &&
+  EXPECT_TRUE(plain.fullscreen && plain.no_mouse && plain.no_undo && plain.no_help && plain.no_page_4 && plain.no_sound &&
               plain.quit_lock);
   EXPECT_EQ(plain.data_dir, "/from/file");
   EXPECT_TRUE(plain.no_print);
