@@ -138,6 +138,13 @@
     if (T.frames.length > 600) T.frames.splice(0, 300);
   }
 
+  // A gesture moves the view at every finger event, several a frame: the view is
+  // drawn once in the next frame.
+  function repaintSoon() {
+    if (T.repaintFrame) return;
+    T.repaintFrame = requestAnimationFrame(function () { T.repaintFrame = 0; repaint(); });
+  }
+
   // ---- Controls ----
 
   // A button of the page: its accessible name, its text, what it does.
@@ -409,7 +416,7 @@
     const m = middle(a, b);
     const zoom = Math.min(MAX_ZOOM, Math.max(1, pinch.zoom0 * distance(a, b) / pinch.d0));
     T.zoom = zoom;
-    if (zoom <= 1) { T.zoom = 1; updateView(); repaint(); return; }
+    if (zoom <= 1) { T.zoom = 1; updateView(); repaintSoon(); return; }
     // The surface point under the fingers' middle stays under it.
     const base = baseView();
     const w = base.w / zoom, h = base.h / zoom;
@@ -418,7 +425,7 @@
     const fx = (m[0] - r.left - d.x) / d.w, fy = (m[1] - r.top - d.y) / d.h;
     T.centre = [pinch.at[0] - fx * w + w / 2, pinch.at[1] - fy * h + h / 2];
     updateView();
-    repaint();
+    repaintSoon();
   }
 
   // Arrow Draw: the finger's way, in surface pixels from where it went down, turned
@@ -504,7 +511,7 @@
       const d = destBox(r.width, r.height);
       T.centre = [pan.centre[0] - (e.clientX - pan.x) * T.view.w / d.w, pan.centre[1] - (e.clientY - pan.y) * T.view.h / d.h];
       updateView();
-      repaint();
+      repaintSoon();
     }
   }
   function onUp(e) {

@@ -540,6 +540,8 @@ async function fingersFlow(browser, url) {
       await touch('touchEnd', []);
       const zoom = await page.evaluate(() => window.ChromaloTouch.zoom);
       check(zoom >= 4, `a pinch zooms the picture (${zoom.toFixed(2)}x)`);
+      // The view is drawn in the frame after the fingers' last move.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       const mixed = await page.evaluate(() => {
         const c = document.getElementById('screen');
         const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
