@@ -3,8 +3,11 @@
 // status.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -17,9 +20,11 @@
 #include "shell/closing.h"
 #include "program/program.h"
 #include "shell/how_to_play.h"
+#include "shell/own_pictures.h"
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "surface/file_writer.h"
+#include "backends/image_decoder.h"
 #include "backends/headless/headless_platform.h"
 #include "backends/headless/script.h"
 #include "backends/headless/wav_writer.h"
@@ -46,7 +51,9 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   const auto program = std::make_unique<chromalo::Program>(platform);
   program->features.undo = !options.no_undo;
   program->features.help = !options.no_help;
+  program->features.added_pages = !options.no_page_4;
   program->features.quit_lock = options.quit_lock;
+  program->features.print = options.headless ? options.print.has_value() : !options.no_print;
   int status = 1;
   try {
     status = chromalo::RunChromalo(*program);
@@ -62,6 +69,89 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   }
   if (ended) ended();
   return status;
+}
+
+// Image files larger than this are not read.
+constexpr std::uintmax_t kLargestImageFile = 256u << 20;
+
+// Reads an image file and makes it a picture of one's own in the store; says what
+// became of it in one line.
+bool AddPicture(chromalo::WorkStore& store, const std::string& path, const Options& options, std::ostream& out) {
+  const std::string shown = chromalo::QuotedPath(path);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::string error;
+  chromalo::AddedPicture added;
+  if (ec) {
+    error = ec.message();
+  } else if (size > kLargestImageFile) {
+    error = "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    chromalo::DecodedImage decoded = chromalo::DecodeImage(bytes);
+    if (!in && !in.eof()) {
+      error = "it cannot be read";
+    } else if (!decoded.error.empty()) {
+      error = decoded.error;
+    } else {
+      added = chromalo::AddOwnPicture(store, decoded.image, options.detail.value_or(chromalo::kDetailDefault));
+      error = added.error;
+    }
+  }
+  if (!error.empty()) {
+    out << "chromalo: " << shown << " was not kept: " << error << "\n";
+    return false;
+  }
+  out << "chromalo: " << shown << " is your picture " << added.number << ", with " << added.regions
+      << " parts to colour\n";
+  return true;
+}
+
+// The image files put into the data folder's own-pictures folder become pictures
+// of one's own at start; each is then renamed NAME.added (or NAME.not-added), so that
+// it is taken once and never lost.
+void AddFolderPictures(chromalo::WorkStore& store, const std::string& data_folder, const Options& options) {
+  const std::filesystem::path folder = std::filesystem::path(data_folder) / "own-pictures";
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file(ec) && ext != ".added" && ext != ".not-added") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const std::filesystem::path& file : files) {
+    const bool kept = AddPicture(store, file.string(), options, std::cerr);
+    std::filesystem::rename(file, file.string() + (kept ? ".added" : ".not-added"), ec);
+  }
+}
+
+// --add-picture and --remove-picture without --headless: done in the data folder,
+// then the program ends.
+int ManagePictures(const Options& options, const std::optional<std::string>& folder) {
+  if (!folder) {
+    std::cerr << "chromalo: pictures of your own need a data folder (not --no-save)\n";
+    return 1;
+  }
+  chromalo::WorkFolder store(*folder);
+  bool all = true;
+  for (const std::string& path : options.add_pictures) all = AddPicture(store, path, options, std::cout) && all;
+  if (options.remove_picture) {
+    const int number = *options.remove_picture;
+    const std::vector<int> numbers = chromalo::OwnPictures(store);
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+      std::cerr << "chromalo: there is no picture " << number << " of your own\n";
+      all = false;
+    } else {
+      store.Remove(chromalo::OwnColouringName(number));
+      if (store.Remove(chromalo::OwnOutlineName(number))) {
+        std::cout << "chromalo: your picture " << number << " is removed\n";
+      } else {
+        all = false;
+      }
+    }
+  }
+  return all ? 0 : 1;
 }
 
 int RunHeadless(const Options& options) {
@@ -88,13 +178,21 @@ int RunHeadless(const Options& options) {
   if (options.start) platform_options.start = *options.start;
   platform_options.no_mouse = options.no_mouse;
   platform_options.no_sound = options.no_sound;
+  platform_options.print_file = options.print;
   platform_options.work_folder = options.data_dir;
   chromalo::HeadlessPlatform platform(platform_options);
+  if (!options.add_pictures.empty()) {
+    if (!platform.Work()) {
+      std::cerr << "chromalo: --add-picture with --headless needs --data-dir DIR\n";
+      return kUsageStatus;
+    }
+    for (const std::string& path : options.add_pictures) AddPicture(*platform.Work(), path, options, std::cerr);
+  }
   chromalo::ScriptRunner runner(platform, std::move(script), path, std::cerr);
 
   // However the program ended, the screenshots left in the script show its last screen.
   int status = RunOn(platform, options, [&runner] { runner.ProgramEnded(); });
-  bool outputs_written = runner.write_failures() == 0;
+  bool outputs_written = runner.write_failures() == 0 && platform.print_failures() == 0;
   if (wav) {
     error = chromalo::WriteToneWav(*wav, platform.tone_log(), platform.instant());
     if (error.empty()) error = wav->PublishReplacing();
@@ -111,7 +209,7 @@ int RunHeadless(const Options& options) {
 
 // Where the window keeps the child's work: --data-dir, else the user's data folder;
 // nowhere with --no-save, or when there is no home folder (said once).
-[[maybe_unused]] std::optional<std::string> WorkFolderOf(const Options& options) {
+std::optional<std::string> WorkFolderOf(const Options& options) {
   if (options.no_save) return std::nullopt;
   if (options.data_dir) return options.data_dir;
   std::optional<std::string> folder = chromalo::DefaultWorkFolder();
@@ -120,6 +218,7 @@ int RunHeadless(const Options& options) {
 }
 
 int RunDesktop(const Options& options) {
+  if (!options.add_pictures.empty() || options.remove_picture) return ManagePictures(options, WorkFolderOf(options));
 #ifdef CHROMALO_WITH_SDL
   std::unique_ptr<chromalo::Platform> platform;
   try {
@@ -129,6 +228,10 @@ int RunDesktop(const Options& options) {
     desktop.sound = !options.no_sound;
     desktop.quit_lock = options.quit_lock;
     desktop.work_folder = WorkFolderOf(options);
+    if (desktop.work_folder) {
+      chromalo::WorkFolder store(*desktop.work_folder);
+      AddFolderPictures(store, *desktop.work_folder, options);
+    }
     if (!desktop.work_folder && !options.no_save) desktop.work_notice = chromalo::kWorkNotKeptNotice;
     platform = chromalo::CreateDesktopPlatform(desktop);
   } catch (const chromalo::NoDisplayError& error) {

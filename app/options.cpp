@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,7 +13,7 @@ namespace chromalo {
 
 const std::string_view kUsage =
     "usage: chromalo [--fullscreen] [--no-mouse] [--no-save] [--data-dir DIR] [--no-undo] [--no-help]\n"
-    "                [--no-sound] [--quit-lock] [--settings FILE]\n"
+    "                [--no-page-4] [--no-sound] [--quit-lock] [--no-print] [--settings FILE]\n"
     "       chromalo --headless --script FILE [--start-time HH:MM:SS.hh] [--wav FILE] [--print FILE.pdf]"
     " [--data-dir DIR] [--no-mouse] [--no-undo] [--no-help] [--no-sound] [--quit-lock] [--settings FILE]\n"
     "\n"
@@ -24,8 +25,12 @@ const std::string_view kUsage =
     "                      headless mode keeps nothing without it)\n"
     "  --no-undo           Backspace, Ctrl+Z and Ctrl+Y undo and redo nothing\n"
     "  --no-help           F1 shows no help screen\n"
+    "  --no-page-4         the Page button turns pages 1 to 3 only, without the\n"
+    "                      fourth page of pictures\n"
     "  --no-sound          make no sound and open no sound device\n"
     "  --quit-lock         Quit ends the program only while Shift is held\n"
+    "  --no-print          Ctrl+P and Ctrl+Shift+P print nothing (by default they print\n"
+    "                      the picture, or its empty outline, on the default printer)\n"
     "  --settings FILE     read the settings from FILE instead of\n"
     "                      $XDG_CONFIG_HOME/chromalo/settings.conf, else\n"
     "                      ~/.config/chromalo/settings.conf (the headless mode reads\n"
@@ -35,13 +40,20 @@ const std::string_view kUsage =
     "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
     "  --wav FILE          write the tone output of a headless run as a WAV file\n"
     "  --print FILE.pdf    write what a headless run prints (Ctrl+P) to FILE.pdf\n"
+    "  --add-picture FILE...  make each image file (PNG, JPEG, WebP, GIF, BMP) a picture\n"
+    "                      of your own to colour, keep it and end (with --headless:\n"
+    "                      before the script runs)\n"
+    "  --detail N          detail of the pictures of your own, 1 (simplest) to 5\n"
+    "                      (most); 3 when not given\n"
+    "  --remove-picture N  remove your picture number N and its colouring, and end\n"
     "  --help              show this text\n"
     "  --version           show the version\n"
     "\n"
     "Settings file: one \"name = value\" a line, \"#\" starts a comment; the command line\n"
     "wins over it. Names and values:\n"
     "  fullscreen = yes|no     mouse = yes|no      save = yes|no     data-dir = DIR\n"
-    "  undo = yes|no           help = yes|no       sound = on|off    quit = locked|free\n"
+    "  undo = yes|no           help = yes|no       sound = on|off    print = yes|no\n"
+    "  quit = locked|free      detail = 1..5\n"
     "(on/off, yes/no and true/false are the same; DIR starts with / or ~/)\n";
 
 namespace {
@@ -113,7 +125,9 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
         {"--headless", &Options::headless}, {"--fullscreen", &Options::fullscreen},
         {"--no-mouse", &Options::no_mouse}, {"--no-save", &Options::no_save},
         {"--no-undo", &Options::no_undo},   {"--no-help", &Options::no_help},
+        {"--no-page-4", &Options::no_page_4},
         {"--no-sound", &Options::no_sound}, {"--quit-lock", &Options::quit_lock},
+        {"--no-print", &Options::no_print},
     };
     struct Valued {
       std::string_view name;
@@ -143,6 +157,26 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--add-picture") {
+      // One file or more: every argument up to the next option.
+      const auto first = value();
+      if (!first || first->empty()) return "--add-picture needs a file";
+      options.add_pictures.push_back(*first);
+      while (!inline_value && i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        options.add_pictures.emplace_back(args[++i]);
+      }
+    } else if (arg == "--remove-picture" || arg == "--detail") {
+      const auto v = value();
+      int number = 0;
+      const bool whole = v && !v->empty() &&
+                         std::from_chars(v->data(), v->data() + v->size(), number).ptr == v->data() + v->size();
+      if (arg == "--detail") {
+        if (!whole || number < 1 || number > 5) return "--detail needs a number from 1 to 5";
+        options.detail = number;
+      } else {
+        if (!whole || number < 1) return "--remove-picture needs the number of one of your pictures";
+        options.remove_picture = number;
+      }
     } else if (arg == "--start-time") {
       const auto v = value();
       if (!v || v->empty()) return "--start-time needs a value";
@@ -171,6 +205,7 @@ Settings ParseSettings(std::string_view text, std::string_view name, const std::
   static constexpr Named kSwitches[] = {
       {"fullscreen", &Settings::fullscreen}, {"mouse", &Settings::mouse}, {"save", &Settings::save},
       {"undo", &Settings::undo},             {"help", &Settings::help},   {"sound", &Settings::sound},
+      {"print", &Settings::print},
   };
   int line_number = 0;
   while (!text.empty()) {
@@ -221,6 +256,14 @@ Settings ParseSettings(std::string_view text, std::string_view name, const std::
       } else {
         say("quit takes locked or free, not " + Quoted(value));
       }
+    } else if (key == "detail") {
+      int number = 0;
+      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+      if (error == std::errc() && end == value.data() + value.size() && number >= 1 && number <= 5) {
+        settings.detail = number;
+      } else {
+        say("detail takes a number from 1 to 5, not " + Quoted(value));
+      }
     } else if (key == "data-dir") {
       if (value.starts_with("~/") && home && !home->empty()) {
         settings.data_dir = *home + std::string(value.substr(1));
@@ -270,6 +313,8 @@ void ApplySettings(const Settings& settings, Options& options) {
   if (settings.undo && !options.no_undo) options.no_undo = !*settings.undo;
   if (settings.help && !options.no_help) options.no_help = !*settings.help;
   if (settings.sound && !options.no_sound) options.no_sound = !*settings.sound;
+  if (settings.print && !options.no_print) options.no_print = !*settings.print;
+  if (settings.detail && !options.detail) options.detail = settings.detail;
   if (settings.quit_locked && !options.quit_lock) options.quit_lock = *settings.quit_locked;
   // Where the work goes is one choice: --no-save or --data-dir on the command line
   // decides it whole.

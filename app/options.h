@@ -20,14 +20,21 @@ struct Options {
   bool no_save = false;
   bool no_undo = false;
   bool no_help = false;
+  bool no_page_4 = false;
   bool no_sound = false;
   bool quit_lock = false;
+  bool no_print = false;
   std::optional<std::string> data_dir;
   std::optional<std::string> script;
   std::optional<std::string> wav;
   std::optional<std::string> print;
   std::optional<std::string> settings;
   std::optional<TimeOfDay> start;
+  // Pictures of one's own: image files to make into pictures, one to remove, and
+  // how much detail their outlines get (1..5).
+  std::vector<std::string> add_pictures;
+  std::optional<int> remove_picture;
+  std::optional<int> detail;
 };
 
 // The --help text's option list.
@@ -39,8 +46,9 @@ std::string ParseCommandLine(const std::vector<std::string_view>& args, Options&
 
 // What a settings file sets; what it leaves out stays unset.
 struct Settings {
-  std::optional<bool> fullscreen, mouse, save, undo, help, sound, quit_locked;
+  std::optional<bool> fullscreen, mouse, save, undo, help, sound, print, quit_locked;
   std::optional<std::string> data_dir;
+  std::optional<int> detail;
   bool operator==(const Settings&) const = default;
 };
 

@@ -21,6 +21,13 @@ int main() {
   auto platform = std::make_unique<chromalo::WebPlatform>();
   chromalo::SetPageControls(chromalo::PageControlsJson());
   auto program = std::make_unique<chromalo::Program>(*platform);
+  // The choices of the help panel's parents' part.
+  const chromalo::PageSettings settings = chromalo::ReadPageSettings();
+  platform->SetSound(settings.sound);
+  program->features.undo = settings.undo;
+  program->features.help = settings.help;
+  program->features.print = settings.print;
+  program->features.quit_lock = settings.quit_lock;
   int status = 1;
   std::string error;
   try {

@@ -12,8 +12,9 @@
 
 namespace chromalo {
 
-// The command a key text stands for, or kNone.
-inline CommandKey CommandOf(std::string_view key) {
+// The command a key text stands for (typed with Shift held or not), or kNone.
+inline CommandKey CommandOf(std::string_view key, bool shift = false) {
+  if (key == "\x10") return shift ? CommandKey::kPrintOutline : CommandKey::kPrint;  // Ctrl+P
   if (key == "\b" || key == "\x1a") return CommandKey::kUndo;  // Backspace, Ctrl+Z
   if (key == "\x19") return CommandKey::kRedo;                  // Ctrl+Y
   if (key == ExtendedKey(kScanF1)) return CommandKey::kHelp;
@@ -26,8 +27,8 @@ class KeyBuffer {
 
   // False (and the key dropped) when the buffer is full. A command key of the set
   // being taken goes to the commands instead.
-  bool Push(std::string key) {
-    if (const CommandKey command = CommandOf(key); commands_taken_ & CommandBit(command)) {
+  bool Push(std::string key, bool shift = false) {
+    if (const CommandKey command = CommandOf(key, shift); commands_taken_ & CommandBit(command)) {
       if (commands_.size() >= kCapacity) return false;
       commands_.push_back(command);
       return true;

@@ -14,10 +14,13 @@
 // click is held longer than that anyway, so it is unchanged.
 //
 // A press acts only where it was made. One let go before any sample saw it reaches
-// only a sample that comes within kLatchedPressMicros of it: the loops that read the
-// mouse read it far more often than that, even on a loaded machine, so none of their
-// clicks is lost, while a press made during a wait that reads no mouse (a button's
-// press animation, keys awaited) is gone by the time the mouse is read again. The
+// only a sample that comes within kLatchedPressMicros of it. The loops that read the
+// mouse read it far more often than that: their longest interval between two
+// readings is some 6 ms on an idle core and 25 ms on two cores kept busy by four
+// other processes (scripts/reading_intervals.sh), and a window backend adds at most
+// a frame's sleep and presentation to it, so none of their clicks is lost; while a
+// press made during a wait that reads no mouse (a button's press takes 0.53 s, keys
+// are awaited for seconds) is gone by the time the mouse is read again. The
 // program also forgets presses outright when such a wait ends (ForgetReleasedPresses)
 // and when one state hands over to another (ForgetPresses, which also lets a button
 // still held count as up until it is let go: it is no new press there).

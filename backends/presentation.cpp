@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+
 #include "surface/screen_image.h"
 
 namespace chromalo {
@@ -154,6 +155,51 @@ inline std::uint32_t MixWords(std::uint32_t a, std::uint32_t b, int wa) {
   return 0xFF000000u | rb | (g << 8);
 }
 
+// d[x] = MixWords(a[x], b[x], wa) for `steps` steps of four or eight pixels, in lanes
+// of 16 bits: each channel's sum of products stays below 2^16, and the alpha bytes
+// (0xFF in every word here) mix to 0xFF.
+typedef std::uint8_t FourPixels __attribute__((vector_size(16)));
+typedef std::uint16_t FourPixelLanes __attribute__((vector_size(32)));
+typedef std::uint8_t EightPixels __attribute__((vector_size(32)));
+typedef std::uint16_t EightPixelLanes __attribute__((vector_size(64)));
+
+template <typename Bytes, typename Lanes>
+inline void MixSteps(const std::uint32_t* a, const std::uint32_t* b, int wa, int steps, std::uint32_t* d) {
+  constexpr int kPixels = sizeof(Bytes) / 4;
+  const Lanes w = Lanes{} + static_cast<std::uint16_t>(wa);
+  const Lanes wb = Lanes{} + static_cast<std::uint16_t>(256 - wa);
+  for (int step = 0; step < steps; ++step, a += kPixels, b += kPixels, d += kPixels) {
+    Bytes pa, pb;
+    std::memcpy(&pa, a, sizeof pa);
+    std::memcpy(&pb, b, sizeof pb);
+    const Lanes mixed = (__builtin_convertvector(pa, Lanes) * w + __builtin_convertvector(pb, Lanes) * wb) >> 8;
+    const Bytes out = __builtin_convertvector(mixed, Bytes);
+    std::memcpy(d, &out, sizeof out);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels a step on processors with the wider lanes.
+__attribute__((target("avx2"))) void MixStepsWide(const std::uint32_t* a, const std::uint32_t* b, int wa,
+                                                  int steps, std::uint32_t* d) {
+  MixSteps<EightPixels, EightPixelLanes>(a, b, wa, steps, d);
+}
+const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+#endif
+
+void MixLines(const std::uint32_t* a, const std::uint32_t* b, int wa, int n, std::uint32_t* __restrict d) {
+  int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes) {
+    MixStepsWide(a, b, wa, n / 8, d);
+    x = n / 8 * 8;
+  }
+#endif
+  MixSteps<FourPixels, FourPixelLanes>(a + x, b + x, wa, (n - x) / 4, d + x);
+  x += (n - x) / 4 * 4;
+  for (; x < n; ++x) d[x] = MixWords(a[x], b[x], wa);
+}
+
 constexpr int kFastRepeat = 4;
 
 inline int Pair(std::uint8_t a, std::uint8_t b) { return (a & 15) << 4 | (b & 15); }
@@ -193,12 +239,26 @@ const std::array<std::uint32_t, 256>& SharpScaler::Mixes(int weight) {
   return mixes;
 }
 
-void SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* __restrict line) const {
-  for (int x = 0; x < o.w; ++x) {
-    const Tap& t = columns_[o.x + x];
-    const std::uint32_t* mixes = column_mixes_[o.x + x];
-    line[x] = mixes == nullptr ? words_[row[t.index] & 15] : mixes[Pair(row[t.index], row[t.index + 1])];
+const std::uint32_t* SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) const {
+  // Source column by source column: the columns that show it whole take its colour,
+  // and the one after them that mixes it with the next, if any, the pair's mix. The
+  // line starts at the first column of the group that holds column o.x.
+  const int first = columns_[o.x].index, last = columns_[o.x + o.w - 1].index;
+  std::uint32_t* __restrict d = line;
+  for (int i = first; i <= last; ++i) {
+    const Group& g = groups_[i];
+    const std::uint32_t v = words_[row[i] & 15];
+    // Four words at once whatever the count (the line has room past its end); what
+    // lies past the count is written over by the columns after it.
+    d[0] = v;
+    d[1] = v;
+    d[2] = v;
+    d[3] = v;
+    for (int k = 4; k < g.whole; ++k) d[k] = v;
+    d += g.whole;
+    if (g.mixes != nullptr) *d++ = g.mixes[Pair(row[i], row[i + 1])];
   }
+  return line + (o.x - groups_[first].start);
 }
 
 Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, const Rect& src_rect,
@@ -246,23 +306,30 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
   }
   // Otherwise each source row needed is scaled across once, and rows mixed down.
   if (!column_mixes_made_) {
-    column_mixes_.assign(columns_.size(), nullptr);
-    for (std::size_t x = 0; x < columns_.size(); ++x) {
-      if (columns_[x].weight < 256) column_mixes_[x] = Mixes(columns_[x].weight).data();
+    groups_.assign(static_cast<std::size_t>(src_w_), Group{});
+    for (int x = static_cast<int>(columns_.size()) - 1; x >= 0; --x) {
+      Group& g = groups_[columns_[x].index];
+      g.start = x;
+      if (columns_[x].weight < 256) g.mixes = Mixes(columns_[x].weight).data();
+      else ++g.whole;
     }
     column_mixes_made_ = true;
   }
-  line_a_.resize(o.w);
-  line_b_.resize(o.w);
+  // Room for the whole groups of the first and last columns.
+  line_a_.resize(static_cast<std::size_t>(out_w_) + 8);
+  line_b_.resize(static_cast<std::size_t>(out_w_) + 8);
   int line_a_row = -1, line_b_row = -1;
+  const std::uint32_t* line_a = nullptr;
+  const std::uint32_t* line_b = nullptr;
   const auto line = [&](int row) -> const std::uint32_t* {
-    if (row == line_a_row) return line_a_.data();
-    if (row == line_b_row) return line_b_.data();
+    if (row == line_a_row) return line_a;
+    if (row == line_b_row) return line_b;
     // Keep the more recent row of the two: rows are visited in order.
     const bool into_a = line_a_row < line_b_row;
-    Across(source_row(row), o, into_a ? line_a_.data() : line_b_.data());
+    const std::uint32_t* scaled = Across(source_row(row), o, into_a ? line_a_.data() : line_b_.data());
     (into_a ? line_a_row : line_b_row) = row;
-    return into_a ? line_a_.data() : line_b_.data();
+    (into_a ? line_a : line_b) = scaled;
+    return scaled;
   };
   for (int y = 0; y < o.h; ++y) {
     const Tap& t = rows_[o.y + y];
@@ -271,16 +338,10 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
     if (t.weight == 256) {
       std::memcpy(d, a, row_bytes);
     } else {
-      const std::uint32_t* b = line(t.index + 1);
-      // Where the column shows one source column whole, the mix of its two rows'
-      // pixels is looked up; only pixels mixing four source pixels are computed.
-      const std::array<std::uint32_t, 256>& mixes = Mixes(t.weight);
-      const std::uint8_t* above = source_row(t.index);
-      const std::uint8_t* below = above + src_w_;
-      for (int x = 0; x < o.w; ++x) {
-        const Tap& c = columns_[o.x + x];
-        d[x] = c.weight == 256 ? mixes[Pair(above[c.index], below[c.index])] : MixWords(a[x], b[x], t.weight);
-      }
+      // The two rows as scaled across, mixed down by the row's weight. Where a column
+      // shows one source column whole this gives the mix of that column's two pixels'
+      // colours, the same as looking the pair up, so one loop serves every column.
+      MixLines(a, line(t.index + 1), t.weight, o.w, d);
     }
   }
   return o;

@@ -82,8 +82,9 @@ class SharpScaler {
     int weight;
   };
   static std::vector<Tap> Taps(int n_src, int n_out);
-  // Source row `row` scaled across into the output columns of `o`.
-  void Across(const std::uint8_t* row, const Rect& o, std::uint32_t* __restrict line) const;
+  // Source row `row` scaled across into `line`, which must hold out_w + 8 words;
+  // returns where the output columns of `o` start in it.
+  const std::uint32_t* Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) const;
   // Every pair of colours mixed by `weight`, indexed by first * 16 + second.
   const std::array<std::uint32_t, 256>& Mixes(int weight);
 
@@ -93,9 +94,15 @@ class SharpScaler {
   std::array<std::uint32_t, 16> words_{};  // the colours as words, as the mixes were made
   std::vector<std::array<std::uint32_t, 256>> mixes_;  // per weight, made when first needed
   std::vector<bool> mixes_made_;
-  // Per output column: its mixes when it mixes two source columns, else null (made
-  // when first needed after the colours change).
-  std::vector<const std::uint32_t*> column_mixes_;
+  // Per source column, the output columns whose tap starts at it: the first of them,
+  // how many show it whole, and the mixes of the one after those that mixes it with
+  // the next column, or null (made when first needed after the colours change).
+  struct Group {
+    int start = 0;
+    int whole = 0;
+    const std::uint32_t* mixes = nullptr;
+  };
+  std::vector<Group> groups_;
   bool column_mixes_made_ = false;
   std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
 };

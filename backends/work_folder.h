@@ -32,13 +32,17 @@ class WorkFolder final : public WorkStore {
   ZlibCodec& Codec() override { return LibraryZlib(); }
   void Report(const std::string& kind, const std::string& message) override;
 
+  // Removes what is kept under the name (a parent's choice, never the program's);
+  // false when nothing is, or it cannot be removed (said why).
+  bool Remove(const std::string& name);
+
   const std::string& folder() const { return folder_; }
   // A short notice while the last attempt to keep work failed; empty once keeping
   // works again.
   const std::string& notice() const { return notice_; }
 
   // The kept names' own beginnings (their temporary files are the folder's own).
-  static constexpr std::string_view kNamePrefixes[] = {"set", "drawing-"};
+  static constexpr std::string_view kNamePrefixes[] = {"set", "drawing-", "outline-", "own-"};
   // Set-aside names tried, NAME.bad-1 to NAME.bad-kMostAside.
   static constexpr int kMostAside = 999;
 

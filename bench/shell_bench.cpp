@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "shell/startup.h"
 #include "backends/headless/headless_platform.h"
+#include "tools/swatches.h"
 #include "tools/timer.h"
 
 namespace chromalo {
@@ -94,6 +95,25 @@ void BM_ChooserPass(benchmark::State& state) {
       kPasses, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ChooserPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The colouring loop's work on a pass while a press is held on a crayon: the
+// selection and the timer's update. Argument 1 writes a pixel of the crayons' outlines
+// before each selection, so that each one draws the panel again (what every pass
+// did before a held press drew it once).
+void BM_HeldCrayonPass(benchmark::State& state) {
+  const bool drawn_over = state.range(0) == 1;
+  HeadlessPlatform platform;
+  Program program(platform);
+  program.surface.EnterGraphicsMode();
+  BuildMainScreen(program);
+  platform.SetMouse(layout::kCrayonFillX[2], layout::kCrayonFillY[1], 1);
+  for (auto _ : state) {
+    if (drawn_over) program.surface.PutPixel(layout::CrayonX(1), layout::CrayonY(1), 7);
+    SelectSwatch(program);
+    TimerUpdate(program);
+  }
+}
+BENCHMARK(BM_HeldCrayonPass)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The cursor rebuild alone, which every chooser pass does.
 void BM_SelectCursor(benchmark::State& state) {

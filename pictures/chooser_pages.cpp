@@ -12,6 +12,8 @@ constexpr ChooserPage kPages[] = {
     PicturesPage("Page 1", "set1", 14, kArrowDrawAfter),
     PicturesPage("Page 2", "set2", 15),
     KeptDrawingsPage("Page 3"),
+    AddedPicturesPage("Page 4", "set3", 15),
+    OwnPicturesPage("Mine 1"),
 };
 
 constexpr bool CellsFit() {
@@ -33,7 +35,19 @@ const PictureFile* FileOf(std::string_view folder, int number) {
 
 std::span<const ChooserPage> ChooserPages() { return kPages; }
 
-int NextPage(int page) { return (page + 1) % static_cast<int>(std::size(kPages)); }
+int GivenPageCount() {
+  int count = 0;
+  for (const ChooserPage& page : kPages) count += page.shows != PageShows::kOwnPictures;
+  return count;
+}
+
+int NextPage(int page, bool added, bool own) {
+  const int count = static_cast<int>(std::size(kPages));
+  do {
+    page = (page + 1) % count;
+  } while ((!added && kPages[page].added) || (!own && kPages[page].shows == PageShows::kOwnPictures));
+  return page;
+}
 
 int PictureTotal() {
   int total = 0;

@@ -51,6 +51,8 @@ inline constexpr Frame kCanvasFrame{4, 38, 2, 60};
 inline constexpr CellBlock kCanvasCells{4, 38, 2, 63};    // blanked by a canvas clear
 inline constexpr CellBlock kArrowDrawCells{4, 37, 2, 63};  // blanked for Arrow Draw
 inline constexpr HitRegion kCanvas{16, 499, 29, 300};
+// What a print shows: the canvas inside the lines of its frame.
+inline constexpr HitRegion kPrintedCanvas{15, 497, 29, 297};
 
 // The pixels of a block of text cells.
 constexpr HitRegion CellPixels(const CellBlock& b) {
@@ -58,6 +60,9 @@ constexpr HitRegion CellPixels(const CellBlock& b) {
 }
 // Everything a picture, a drawing or a fill can change: the canvas cells.
 inline constexpr HitRegion kCanvasPixels = CellPixels(kCanvasCells);
+// The canvas inside its double-lined frame's inner lines: where a picture made of
+// one's own image is drawn.
+inline constexpr HitRegion kOwnPictureArea{15, 497, 29, 297};
 
 // ---- The frames around the canvas ------------------------------------------------
 inline constexpr Frame kSwatchFrame{6, 38, 64, 14};
@@ -161,6 +166,10 @@ inline constexpr HitRegion kSwatchPanel{509, 628, 29, 300};
 constexpr int CrayonX(int column) { return 516 + 15 * (column - 1); }
 constexpr int CrayonY(int row) { return 62 + 40 * (row - 1); }
 inline constexpr int kCrayonOutlineEndY = 290;
+// Where the 42 crayon outlines lie: each reaches 12 pixels right of its origin, 8
+// above it (the tip) and 28 below (the foot line).
+inline constexpr HitRegion kCrayonOutlines{CrayonX(1), CrayonX(kSwatchColumns) + 12, CrayonY(1) - 8,
+                                            CrayonY(kSwatchRows) + 28};
 // Fill points of the crayon bodies, by column and by row.
 inline constexpr std::array<int, kSwatchColumns> kCrayonFillX{522, 537, 550, 566, 581, 596, 610};
 inline constexpr std::array<int, kSwatchRows> kCrayonFillY{75, 114, 156, 192, 234, 276};

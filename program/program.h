@@ -26,6 +26,8 @@ constexpr int HistoryKey(int page, int picture) { return (page + 1) * 100 + pict
 // from kUnkeptDrawings on.
 inline constexpr int kFirstDrawingKey = 1000;
 inline constexpr int kUnkeptDrawings = 1000000;
+// Pictures of one's own: from kFirstOwnPictureKey on, by their number.
+inline constexpr int kFirstOwnPictureKey = 500000;
 
 // The 42 fill swatches in row order.
 using SwatchTable = std::array<TilePattern, layout::kSwatchRows * layout::kSwatchColumns>;
@@ -45,11 +47,25 @@ struct Program {
   // The chooser page shown, or the one the picture in the canvas came from: an index
   // into the table of pages (pictures/chooser_pages.h).
   int shown_page = 0;
+  int own_page = 0;  // on a page of one's own pictures: which of them (0 the first)
+  int own_picture = 0;  // the own picture in the canvas (its number), 0 for none
   int picture_number = 0;      // picture in the canvas, 1..15
   bool in_arrow_draw = false;  // the canvas holds an Arrow Draw drawing
   int cursor_kind = 2;         // 1 paint can, 2 hand
   SwatchTable swatches;        // the 42 fill swatches, built at start-up
   TilePattern current_tile;    // fill applied by a canvas click
+  // What the last swatch selection left: the crayon it marked (row 0: none yet), the
+  // surface's generation just after, and the drawing state it left. While nothing
+  // has drawn over the crayons since and that state stands, drawing the panel again
+  // for the same crayon would change nothing, so a held press draws it once.
+  struct SwatchPanelDrawn {
+    int row = 0, column = 0;
+    std::uint64_t generation = 0;
+    Pen pen;
+    int drawing_colour = 0;
+    CommandState commands;
+    Viewport viewport;
+  } swatch_panel_drawn;
   std::string title_key;  // last key read by the title sequence
 
   // The countdown timer (tools/timer.h).
@@ -69,9 +85,13 @@ struct Program {
   struct Features {
     bool undo = true;  // Backspace or Ctrl+Z undoes and Ctrl+Y redoes while colouring
     bool help = true;  // F1 shows the help screen on the chooser, a picture or a drawing
+    bool added_pages = true;  // the Page button also turns to the pages added after page 3
     // Quit ends the program only while Shift is held (a parent's hand, not a child's
     // click); the exit question says so.
     bool quit_lock = false;
+    // Ctrl+P while colouring or in a drawing prints the picture, Ctrl+Shift+P its
+    // empty outline; on where the platform has somewhere to print to.
+    bool print = false;
   } features;
   // Undo histories, kept while the program runs and all together within
   // kHistoriesBudget: one per picture (see HistoryKey) and one per Arrow Draw drawing.

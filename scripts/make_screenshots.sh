@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the README's screenshots and the contact sheets of both picture sets
+# Renders the README's screenshots and the contact sheets of the picture sets
 # through the headless mode, stretched to the display's 4:3 shape, into docs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,9 @@ screenshot $work/chooser-page2.png
 click 470 312
 wait 1
 screenshot $work/chooser-page3.png
+click 470 312
+wait 1
+screenshot $work/chooser-page4.png
 click 470 312
 wait 1
 click 344 85
@@ -88,14 +91,17 @@ click 470 312
 wait 1
 screenshot $work/drawings-page3.png" --data-dir "$work/data"
 
-for name in title chooser-page1 chooser-page2 chooser-page3 colouring help dialog arrow-draw drawings-page3; do
+for name in title chooser-page1 chooser-page2 chooser-page3 chooser-page4 colouring help dialog arrow-draw drawings-page3; do
   four_by_three "$work/$name.png" "$out/$name.png"
 done
 
 # Contact sheets: each picture opened from its chooser page, the canvas cut out.
-for set in 1 2; do
+# Set 3 is on the fourth page, after the drawings page.
+for set in 1 2 3; do
   last=$([ "$set" = 1 ] && echo 14 || echo 15)
-  page=$([ "$set" = 2 ] && printf 'click 470 312\nwait 1' || true)
+  page=""
+  [ "$set" -ge 2 ] && page=$(printf 'click 470 312\nwait 1')
+  [ "$set" = 3 ] && page=$(printf 'click 470 312\nwait 1\nclick 470 312\nwait 1\nclick 470 312\nwait 1')
   for n in $(seq 1 "$last"); do
     x=$((80 + 88 * ((n - 1) % 5))); y=$((85 + 80 * ((n - 1) / 5)))
     [ "$y" = 245 ] && y=244

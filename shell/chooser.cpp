@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "program/program.h"
 #include "program/text_grid.h"
 #include "shell/kept_work.h"
+#include "shell/own_pictures.h"
 
 namespace chromalo {
 
@@ -28,7 +30,33 @@ struct PageKind {
 
 int PictureCells(Program&, const ChooserPage& page) { return page.arrow_draw ? kChooserCells : page.pictures; }
 
-void DrawPictureCells(Program& program, const ChooserPage& page) { DrawThumbnails(program.surface, page); }
+// True when a kept canvas of a picture differs from the picture drawn afresh, inside
+// the canvas frame: it has been coloured and not cleared since.
+bool Coloured(const std::vector<std::uint8_t>& kept, const ChooserPage& page, int number, DrawSurface& scratch) {
+  ClearCanvas(scratch);
+  DrawPicture(scratch, page.folder, number);
+  const HitRegion& inside = layout::kArrowDrawPenLimits;
+  for (int y = inside.y1; y <= inside.y2; ++y) {
+    for (int x = inside.x1; x <= inside.x2; ++x) {
+      if (kept[static_cast<std::size_t>(y - kArea.y1) * kAreaWidth + (x - kArea.x1)] != scratch.GetPixel(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// The thumbnails, in order (a thumbnail may draw in the colours the one before it
+// left); then each picture that has kept colouring shows that colouring reduced into
+// its cell, so that a child sees which pictures are started.
+void DrawPictureCells(Program& program, const ChooserPage& page) {
+  DrawThumbnails(program.surface, page);
+  std::unique_ptr<DrawSurface> scratch;
+  for (int cell = 1; cell <= page.pictures; ++cell) {
+    const auto kept = PeekKeptCanvas(program, PictureWorkName(page.folder, cell));
+    if (!kept) continue;
+    if (!scratch) scratch = std::make_unique<DrawSurface>();
+    if (Coloured(*kept, page, cell, *scratch)) DrawReducedCanvas(program.surface, *kept, cell);
+  }
+}
 
 std::optional<CellOpens> OpenPictureCell(Program&, const ChooserPage& page, int cell) {
   if (page.arrow_draw && cell == kChooserCells) return CellOpens{CellOpens::What::kArrowDraw};
@@ -43,8 +71,12 @@ int DrawingCells(Program& program, const ChooserPage&) { return static_cast<int>
 void DrawDrawingCells(Program& program, const ChooserPage&) {
   const std::vector<std::string> names = KeptDrawings(program);
   if (names.empty()) {
-    WriteAt(program.surface, layout::kNoDrawingsNotice1, 14, "This screen will be for Arrow-Draw");
-    WriteAt(program.surface, layout::kNoDrawingsNotice2, 14, "   saved pictures - Coming Soon");
+    // Where drawings are kept, the page says how to fill it; else the old notice.
+    const bool kept = program.platform.Work() != nullptr;
+    WriteAt(program.surface, layout::kNoDrawingsNotice1, 14,
+            kept ? "Your Arrow-Draw pictures go here:" : "This screen will be for Arrow-Draw");
+    WriteAt(program.surface, layout::kNoDrawingsNotice2, 14,
+            kept ? "   start one in the last box of Page 1" : "   saved pictures - Coming Soon");
     return;
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -60,11 +92,45 @@ std::optional<CellOpens> OpenDrawingCell(Program& program, const ChooserPage& pa
   return CellOpens{CellOpens::What::kKeptDrawing, cell - 1};
 }
 
+// ---- Pictures of one's own, newest first, 15 to each of their pages.
+
+// The own pictures the shown one of their pages holds.
+std::vector<int> OwnPicturesShown(Program& program) {
+  WorkStore* store = program.platform.Work();
+  if (!store) return {};
+  std::vector<int> numbers = OwnPictures(*store);
+  const std::size_t first = static_cast<std::size_t>(program.own_page) * kChooserCells;
+  if (first >= numbers.size()) return {};
+  numbers.erase(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(first));
+  if (numbers.size() > static_cast<std::size_t>(kChooserCells)) numbers.resize(kChooserCells);
+  return numbers;
+}
+
+int OwnCells(Program& program, const ChooserPage&) { return static_cast<int>(OwnPicturesShown(program).size()); }
+
+void DrawOwnCells(Program& program, const ChooserPage&) {
+  const std::vector<int> numbers = OwnPicturesShown(program);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    // One that cannot be read shows an empty cell (and is set aside).
+    if (const auto outline = ReadOwnOutline(*program.platform.Work(), numbers[i])) {
+      DrawReducedCanvas(program.surface, *outline, static_cast<int>(i) + 1);
+    }
+  }
+}
+
+std::optional<CellOpens> OpenOwnCell(Program& program, const ChooserPage&, int cell) {
+  const std::vector<int> numbers = OwnPicturesShown(program);
+  if (cell < 1 || cell > static_cast<int>(numbers.size())) return std::nullopt;
+  return CellOpens{CellOpens::What::kOwnPicture, numbers[static_cast<std::size_t>(cell) - 1]};
+}
+
 const PageKind& KindOf(const ChooserPage& page) {
   static constexpr PageKind kPictures{PictureCells, DrawPictureCells, OpenPictureCell};
   static constexpr PageKind kKeptDrawings{DrawingCells, DrawDrawingCells, OpenDrawingCell};
+  static constexpr PageKind kOwn{OwnCells, DrawOwnCells, OpenOwnCell};
   switch (page.shows) {
     case PageShows::kKeptDrawings: return kKeptDrawings;
+    case PageShows::kOwnPictures: return kOwn;
     case PageShows::kPictures: break;
   }
   return kPictures;
@@ -102,8 +168,14 @@ void DrawChooserGrid(DrawSurface& surface) {
 void DrawShownPage(Program& program) {
   const ChooserPage& page = ShownPage(program);
   const PageKind& kind = KindOf(page);
-  if (kind.openable_cells(program, page) > 0) DrawChooserGrid(program.surface);
-  WriteAt(program.surface, layout::kPageLabel, 11, page.label);
+  if (OpenableCells(program, page) > 0) DrawChooserGrid(program.surface);
+  std::string label(page.label);
+  if (page.shows == PageShows::kOwnPictures) {
+    // "Mine 1", "Mine 2", ...: the page's number replaces the label's last letter.
+    label.pop_back();
+    label += std::to_string(program.own_page + 1);
+  }
+  WriteAt(program.surface, layout::kPageLabel, 11, label.substr(0, page.label.size()));
   kind.draw_cells(program, page);
 }
 
@@ -113,18 +185,27 @@ void ShowChooser(Program& program) {
 }
 
 void TurnPage(Program& program) {
-  program.shown_page = NextPage(program.shown_page);
+  // Own pictures fill as many pages as they need; a page of them with none is passed.
+  const ChooserPage& page = ShownPage(program);
+  WorkStore* store = program.platform.Work();
+  const auto own_count = [&] { return store ? static_cast<int>(OwnPictures(*store).size()) : 0; };
+  if (page.shows == PageShows::kOwnPictures && (program.own_page + 1) * kChooserCells < own_count()) {
+    ++program.own_page;
+  } else {
+    program.own_page = 0;
+    program.shown_page = NextPage(program.shown_page, program.features.added_pages, own_count() > 0);
+  }
   ShowChooser(program);
 }
 
-int OpenableCells(Program& program) {
-  const ChooserPage& page = ShownPage(program);
-  return KindOf(page).openable_cells(program, page);
-}
+int OpenableCells(Program& program, const ChooserPage& page) { return KindOf(page).openable_cells(program, page); }
+int OpenableCells(Program& program) { return OpenableCells(program, ShownPage(program)); }
 
-std::optional<CellOpens> WhatCellOpens(Program& program, int cell) {
-  const ChooserPage& page = ShownPage(program);
+std::optional<CellOpens> WhatCellOpens(Program& program, const ChooserPage& page, int cell) {
   return KindOf(page).opens(program, page, cell);
+}
+std::optional<CellOpens> WhatCellOpens(Program& program, int cell) {
+  return WhatCellOpens(program, ShownPage(program), cell);
 }
 
 void DrawReducedCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels, int cell) {

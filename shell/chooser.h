@@ -25,16 +25,18 @@ void ShowChooser(Program& program);
 // The next page of the table becomes the shown one, drawn in a cleared canvas.
 void TurnPage(Program& program);
 
-// Cells 1..this of the shown page open something (none: the canvas ignores clicks).
-int OpenableCells(Program& program);
+// Cells 1..this of a page open something (none: the canvas ignores clicks).
+int OpenableCells(Program& program, const ChooserPage& page);
+int OpenableCells(Program& program);  // of the shown page
 
 struct CellOpens {
-  enum class What { kPicture, kArrowDraw, kKeptDrawing } what;
-  int number = 0;  // the picture's number in the page's folder, or the kept drawing's
-                   // place (0 the newest)
+  enum class What { kPicture, kArrowDraw, kKeptDrawing, kOwnPicture } what;
+  int number = 0;  // the picture's number in the page's folder, the kept drawing's
+                   // place (0 the newest), or the own picture's number
 };
-// What a cell (1..15) of the shown page opens; nothing when it opens nothing.
-std::optional<CellOpens> WhatCellOpens(Program& program, int cell);
+// What a cell (1..15) of a page opens; nothing when it opens nothing.
+std::optional<CellOpens> WhatCellOpens(Program& program, const ChooserPage& page, int cell);
+std::optional<CellOpens> WhatCellOpens(Program& program, int cell);  // of the shown page
 
 // Draws a kept canvas (the canvas's pixels, row by row) reduced into a cell's box: a
 // stroke anywhere in a block of the canvas shows, else the block's commonest colour.

@@ -16,9 +16,9 @@ struct HowToPlayEntry {
 };
 
 inline constexpr HowToPlayEntry kHowToPlay[] = {
-    {"Title", "any key", "ends the title and shows the chooser"},
-    {"Chooser", "click a picture", "opens it for colouring as it was left; the last cell of page 1 opens Arrow Draw; page 3 shows your drawings"},
-    {"Chooser", "click Page", "turns to the next chooser page (after page 3, page 1)"},
+    {"Title", "any key or click", "ends the title and shows the chooser (a click stands for the space bar)"},
+    {"Chooser", "click a picture", "opens it as it was left, and that click colours nothing; the last cell of page 1 opens Arrow Draw; page 3 shows your drawings"},
+    {"Chooser", "click Page", "turns to the next chooser page (after page 4, page 1)"},
     {"Chooser", "click Timer", "sets the countdown timer: then type its minutes"},
     {"Chooser", "click Quit", "ends the program at once"},
     {"Colouring", "click a crayon", "chooses that colour or pattern (crayons are on the right)"},
@@ -38,8 +38,10 @@ inline constexpr HowToPlayEntry kHowToPlay[] = {
     {"Arrow Draw", "Q", "ends the drawing, then colour it (a capital Q: the Q key without Shift)"},
     {"Timer", "two digits", "the minutes to count down, 01 to 45 (one digit and Enter also works)"},
     {"Timer", "00", "stops the countdown (so does any number above 45)"},
-    {"Screen saver", "space bar", "ends it and puts the screen back as it was"},
-    {"Help", "F1", "shows the help screen (on the chooser, while colouring and in a drawing); any key or click goes back"},
+    {"Screen saver", "space bar or click", "ends it and puts the screen back as it was"},
+    {"Help", "F1", "shows the help screen on the chooser, while colouring and in a drawing, before Q too; any key or click goes back"},
+    {"Anywhere", "undo, redo and F1", "these keys are never typed, at the timer or in a drawing: Backspace then 5 gives 5 minutes"},
+    {"Anywhere", "a stray click", "does nothing, then or later, while you draw with keys, the timer waits for digits or a page turns"},
     {"Window", "F11 or Alt+Enter", "switches between a window and the full screen"},
     {"Window", "F12", "saves a screenshot in your pictures folder"},
 };

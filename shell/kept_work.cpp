@@ -24,7 +24,8 @@ constexpr int kOutline = 7;
 
 WorkStore* Store(Program& program) { return program.platform.Work(); }
 
-// The canvas rows of a page.
+}  // namespace
+
 std::vector<std::uint8_t> CanvasPixels(const DrawSurface& surface, int page_number) {
   const Page& page = surface.page(page_number);
   std::vector<std::uint8_t> pixels;
@@ -35,6 +36,8 @@ std::vector<std::uint8_t> CanvasPixels(const DrawSurface& surface, int page_numb
   }
   return pixels;
 }
+
+namespace {
 
 // True when canvas pixel `i` lies inside the frame, where drawings and pictures
 // are; the frame's own lines lie outside.
@@ -91,6 +94,8 @@ std::optional<std::vector<std::uint8_t>> ReadKeptCanvas(Program& program, const 
   return std::move(image.pixels);
 }
 
+}  // namespace
+
 void PutCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels) {
   Page& page = surface.mutable_page(0);
   for (int y = 0; y < kAreaHeight; ++y) {
@@ -99,14 +104,42 @@ void PutCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels) {
   }
 }
 
-// A drawing's name has its number: "drawing-0007.png".
-std::string DrawingName(int number) {
-  char name[32];
-  std::snprintf(name, sizeof name, "drawing-%04d.png", number);
-  return name;
+std::vector<std::uint8_t> EncodeCanvas(WorkStore& store, const std::vector<std::uint8_t>& pixels) {
+  return EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store.Codec());
 }
 
-}  // namespace
+std::string NumberedName(std::string_view prefix, int number) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d", number);
+  return std::string(prefix) + digits + std::string(kPngSuffix);
+}
+
+int NameNumber(std::string_view prefix, const std::string& name) {
+  if (!name.starts_with(prefix) || !name.ends_with(kPngSuffix)) return 0;
+  const char* first = name.data() + prefix.size();
+  const char* last = name.data() + name.size() - kPngSuffix.size();
+  int number = 0;
+  const auto [end, error] = std::from_chars(first, last, number);
+  return error == std::errc() && end == last && number > 0 && number <= kLastNumber ? number : 0;
+}
+
+std::optional<std::string> KeepUnderNewNumber(WorkStore& store, std::string_view prefix,
+                                              std::span<const std::uint8_t> bytes, std::string_view what) {
+  // The number after the newest; a name another program took meanwhile is passed by.
+  int last = 0;
+  for (const std::string& name : store.Names(std::string(prefix))) last = std::max(last, NameNumber(prefix, name));
+  for (int number = last + 1; number <= kLastNumber; ++number) {
+    const std::string name = NumberedName(prefix, number);
+    const WorkStore::New kept = store.SaveNew(name, bytes);
+    if (kept == WorkStore::New::kTaken) continue;
+    if (kept == WorkStore::New::kKept) return name;
+    return std::nullopt;
+  }
+  store.Report("numbers", "cannot keep more " + std::string(what) + ": " + NumberedName(prefix, kLastNumber) +
+                              " is the last name there is; delete some to keep new ones");
+  return std::nullopt;
+}
+
 
 std::string PictureWorkName(std::string_view folder, int picture) {
   char number[16];
@@ -114,14 +147,7 @@ std::string PictureWorkName(std::string_view folder, int picture) {
   return std::string(folder) + number;
 }
 
-int DrawingNumber(const std::string& name) {
-  if (!name.starts_with(kDrawingPrefix) || !name.ends_with(kPngSuffix)) return 0;
-  const char* first = name.data() + kDrawingPrefix.size();
-  const char* last = name.data() + name.size() - kPngSuffix.size();
-  int number = 0;
-  const auto [end, error] = std::from_chars(first, last, number);
-  return error == std::errc() && end == last && number > 0 && number <= kLastDrawingNumber ? number : 0;
-}
+int DrawingNumber(const std::string& name) { return NameNumber(kDrawingPrefix, name); }
 
 bool OpenKeptPicture(Program& program, const std::string& name) {
   program.kept.changed = false;
@@ -198,24 +224,12 @@ void KeepNewDrawing(Program& program) {
   WorkStore* store = Store(program);
   if (!store || program.drawing_strokes == 0 || !program.kept.name.empty()) return;
   std::vector<std::uint8_t> pixels = CanvasPixels(program.surface, program.canvas_page);
-  const std::vector<std::uint8_t> bytes =
-      EncodeIndexedPng4({kAreaWidth, kAreaHeight, pixels}, FilePalette(), store->Codec());
+  const std::vector<std::uint8_t> bytes = EncodeCanvas(*store, pixels);
   if (bytes.empty()) return;
-  // The number after the newest; a name another program took meanwhile is passed by.
-  int last = 0;
-  for (const std::string& name : store->Names(std::string(kDrawingPrefix))) last = std::max(last, DrawingNumber(name));
-  for (int number = last + 1; number <= kLastDrawingNumber; ++number) {
-    const std::string name = DrawingName(number);
-    const WorkStore::New kept = store->SaveNew(name, bytes);
-    if (kept == WorkStore::New::kTaken) continue;
-    if (kept == WorkStore::New::kKept) {
-      program.kept.name = name;
-      program.kept.pixels = std::move(pixels);
-    }
-    return;
+  if (std::optional<std::string> name = KeepUnderNewNumber(*store, kDrawingPrefix, bytes, "drawings")) {
+    program.kept.name = std::move(*name);
+    program.kept.pixels = std::move(pixels);
   }
-  store->Report("numbers", "cannot keep more drawings: " + DrawingName(kLastDrawingNumber) +
-                               " is the last name there is; delete some to keep new ones");
 }
 
 std::vector<std::string> KeptDrawings(Program& program) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +15,16 @@
 namespace chromalo {
 
 struct Program;
+class DrawSurface;
+class WorkStore;
 
 // Seconds a change waits before it is kept, so that a drag of fills is kept once.
 inline constexpr float kKeepAfterSeconds = 2.0f;
 // Drawings the chooser's page of drawings shows, the newest first.
 inline constexpr int kShownDrawings = 15;
-// Drawings are numbered from 1 to this; past it no more are kept.
-inline constexpr int kLastDrawingNumber = 9999;
+// Drawings and pictures of one's own are numbered from 1 to this; past it no more
+// are kept.
+inline constexpr int kLastNumber = 9999;
 
 // The name picture `picture` of a folder of pictures is kept under: "set1-04.png".
 std::string PictureWorkName(std::string_view folder, int picture);
@@ -49,7 +53,22 @@ std::optional<std::vector<std::uint8_t>> PeekKeptCanvas(Program& program, const 
 // Opens kept drawing `index` (0 newest) on the Arrow Draw canvas; false when there
 // is none such or it cannot be used.
 bool OpenKeptDrawing(Program& program, int index);
-// The number in a drawing's name (its history key's offset), 1..kLastDrawingNumber;
+// The canvas's pixels on a surface page, row by row, as kept files hold them; and
+// put back on page 0.
+std::vector<std::uint8_t> CanvasPixels(const DrawSurface& surface, int page_number);
+void PutCanvas(DrawSurface& surface, const std::vector<std::uint8_t>& pixels);
+// A canvas's pixels as the PNG file kept; empty when it cannot be made.
+std::vector<std::uint8_t> EncodeCanvas(WorkStore& store, const std::vector<std::uint8_t>& pixels);
+// Numbered names, "drawing-0007.png": the name, and the number in a name (0 for a
+// name of another kind or a number out of 1..kLastNumber).
+std::string NumberedName(std::string_view prefix, int number);
+int NameNumber(std::string_view prefix, const std::string& name);
+// Keeps the bytes under the prefix's next free number, never over another's; the
+// name, or nothing when they could not be kept (past the last number the parent is
+// told that no more `what` can be kept).
+std::optional<std::string> KeepUnderNewNumber(WorkStore& store, std::string_view prefix,
+                                              std::span<const std::uint8_t> bytes, std::string_view what);
+// The number in a drawing's name (its history key's offset), 1..kLastNumber;
 // 0 for any other name.
 int DrawingNumber(const std::string& name);
 

@@ -12,6 +12,8 @@
 #include "shell/dialog.h"
 #include "shell/help_screen.h"
 #include "shell/kept_work.h"
+#include "shell/own_pictures.h"
+#include "shell/print_page.h"
 #include "tools/arrow_draw.h"
 #include "tools/fill_tool.h"
 #include "tools/screen_saver.h"
@@ -39,6 +41,10 @@ bool QuitAllowed(Program& program) {
 // Draws the picture in the canvas afresh, from the folder of the page it came from.
 
 void DrawPicture(Program& program) {
+  if (program.own_picture) {
+    DrawOwnPicture(program, program.own_picture);
+    return;
+  }
   DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
 }
 
@@ -51,6 +57,7 @@ void DrawPicture(Program& program) {
 
 constexpr unsigned kUndoKeys = CommandBit(CommandKey::kUndo) | CommandBit(CommandKey::kRedo);
 constexpr unsigned kHelpKey = CommandBit(CommandKey::kHelp);
+constexpr unsigned kPrintKeys = CommandBit(CommandKey::kPrint) | CommandBit(CommandKey::kPrintOutline);
 
 // The history of the picture now shown: the one it was left with when the picture
 // comes back exactly as it was left (from its kept file), else a fresh one.
@@ -81,12 +88,16 @@ void LeaveCanvas(Program& program) {
   program.canvas_page = 0;
 }
 
-// The command keys taken: F1 when help is on, the undo keys when undo is on. None
-// at all when both are off, so that every key then reaches the key buffer as it
-// always did.
+// The command keys taken: F1 when help is on, the undo keys when undo is on, the
+// print keys when printing is. None at all when all are off, so that every key then
+// reaches the key buffer as it always did.
+unsigned CommandKeys(const Program& program) {
+  return (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0) |
+         (program.features.print ? kPrintKeys : 0);
+}
+
 void TakeCommandKeys(Program& program) {
-  const unsigned keys = (program.features.help ? kHelpKey : 0) | (program.features.undo ? kUndoKeys : 0);
-  if (keys) program.platform.TakeCommandKeys(keys);
+  if (const unsigned keys = CommandKeys(program)) program.platform.TakeCommandKeys(keys);
 }
 
 // The help screen, which reads every key as a key while it stands; the command keys
@@ -96,24 +107,24 @@ void Help(Program& program) {
   TakeCommandKeys(program);
 }
 
-// Ends the step in progress.
-void LeaveCanvasWork(Program& program) {
-  CommitStep(program);
-}
-
 void BeginStep(Program& program) {
   if (program.canvas_history) program.canvas_history->Begin(program.surface);
 }
 
-// Serves the command keys taken: the help screen, undo and redo.
-void ServeCommandKeys(Program& program) {
-  if (!program.features.help && !program.features.undo) return;
+// Serves the command keys taken: the help screen, undo and redo, and on a picture or
+// a drawing (`canvas`) printing.
+void ServeCommandKeys(Program& program, bool canvas = false) {
+  if (!CommandKeys(program)) return;
   CanvasHistory* history = program.canvas_history;
   for (CommandKey key = program.platform.ReadCommand(); key != CommandKey::kNone;
        key = program.platform.ReadCommand()) {
     if (key == CommandKey::kHelp) {
       CommitStep(program);
       Help(program);
+      continue;
+    }
+    if (key == CommandKey::kPrint || key == CommandKey::kPrintOutline) {
+      if (canvas) PrintCanvas(program, key == CommandKey::kPrintOutline);
       continue;
     }
     if (!history) continue;
@@ -130,7 +141,7 @@ void ServeCommandKeys(Program& program) {
 void StartCanvasPass(Program& program, const MouseState& m) {
   TakeCommandKeys(program);
   if (m.buttons == 0) CommitStep(program);
-  ServeCommandKeys(program);
+  ServeCommandKeys(program, true);
   KeepIfDue(program);
 }
 
@@ -163,7 +174,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
   }
   if (layout::kSaverBox.Contains(m.x, m.y) || kQuitButton.place.hit.Contains(m.x, m.y) ||
       kNewPictureButton.place.hit.Contains(m.x, m.y)) {
-    LeaveCanvasWork(program);
+    CommitStep(program);
   }
   if (layout::kSaverBox.Contains(m.x, m.y)) {
     ScreenSaver(program);
@@ -193,6 +204,7 @@ std::optional<State> CanvasLoopClick(Program& program, const CanvasLoop& loop, c
 // Opens kept drawing `index` (0 the newest) on the Arrow Draw canvas, with its
 // single-lined frame as after drawing it, to colour it further.
 State OpenDrawing(Program& program, int index) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   TextFrame(program.surface, layout::kCanvasFrame, 7, kSingleLine);
@@ -218,7 +230,7 @@ State ChooserLoop(Program& program) {
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
     if (IsClick(m)) {
-      LeaveCanvasWork(program);
+      CommitStep(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {
         if (OpenableCells(program) > 0) return State::kThumbnailPick;
       } else if (kQuitButton.place.chooser_hit.Contains(m.x, m.y) && QuitAllowed(program)) {
@@ -255,12 +267,19 @@ State ThumbnailPick(Program& program) {
       Select(program, kPaintCanCursor);
       return State::kArrowDrawEntry;
     }
-    program.picture_number = opens->number;
+    const bool own = opens->what == CellOpens::What::kOwnPicture;
+    program.picture_number = own ? 0 : opens->number;
+    program.own_picture = own ? opens->number : 0;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
     DrawPicture(program);
-    OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
-    OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    if (own) {
+      OpenKeptPicture(program, OwnColouringName(program.own_picture));
+      OpenHistory(program, kFirstOwnPictureKey + program.own_picture);
+    } else {
+      OpenKeptPicture(program, PictureWorkName(ShownPage(program).folder, program.picture_number));
+      OpenHistory(program, HistoryKey(program.shown_page, program.picture_number));
+    }
     Select(program, kPaintCanCursor);
     program.mouse.MouseShow();
     return State::kColouring;
@@ -276,11 +295,11 @@ State ColouringLoop(Program& program) {
       if (kClearButton.place.hit.Contains(m.x, m.y)) {
         // A clear answered YES is one step of its own, so it can be undone; the step
         // starts before the dialog covers the canvas, and NO leaves it empty.
-        LeaveCanvasWork(program);
+        CommitStep(program);
         BeginStep(program);
         const bool yes = Confirmed(program, kColouringLoop, "Clear  Picture", 11);
         if (!yes) {
-          LeaveCanvasWork(program);
+          CommitStep(program);
           return State::kColouring;
         }
         program.mouse.MouseHide();
@@ -289,7 +308,7 @@ State ColouringLoop(Program& program) {
         DrawPicture(program);
         program.canvas_page = 0;
         program.mouse.MouseShow();
-        LeaveCanvasWork(program);
+        CommitStep(program);
         MarkChanged(program);
       } else if (auto next = CanvasLoopClick(program, kColouringLoop, m)) {
         return *next;
@@ -300,6 +319,7 @@ State ColouringLoop(Program& program) {
 }
 
 State ArrowDrawEntry(Program& program) {
+  program.own_picture = 0;
   program.mouse.MouseHide();
   BlankCells(program.surface, layout::kArrowDrawCells);
   program.in_arrow_draw = true;

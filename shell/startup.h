@@ -8,7 +8,7 @@ struct Program;
 
 void StartUp(Program& program);
 // Everything start-up does after the title sequence: the mouse, the cursor, the
-// frames, the swatch panel, the buttons, the blue background and chooser page 1.
+// frames, the swatch panel, the buttons, the blue background and the first chooser page.
 void BuildMainScreen(Program& program);
 
 }  // namespace chromalo

@@ -52,11 +52,13 @@ struct Viewport {
   int x1 = 0, y1 = 0, x2 = kScreenWidth - 1, y2 = kScreenHeight - 1;
   bool set = false;
   bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+  bool operator==(const Viewport&) const = default;
 };
 
 // State of the drawing-command language that persists from string to string.
 struct CommandState {
   int scale = 0;  // 0: one unit is one pixel
+  bool operator==(const CommandState&) const = default;
 };
 
 struct TextCell {

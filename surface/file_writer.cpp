@@ -75,9 +75,16 @@ PendingFile::PendingFile(std::string path) : path_(std::move(path)) {
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       // Held until the file is closed, or its process ends: a temporary file nobody
-      // holds is one a killed writer left (see RemoveLeftTemporaries).
-      ::flock(fd_, LOCK_EX | LOCK_NB);
-      return;
+      // holds is one a killed writer left (see RemoveLeftTemporaries). One that a
+      // starting program took for such in the moment before it was held is left to
+      // it, and another name is tried.
+      const int lock_error = ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+      if (lock_error != 0 && lock_error != EWOULDBLOCK) return;  // a file system without locks: unheld
+      struct stat made {};
+      if (lock_error == 0 && ::fstat(fd_, &made) == 0 && made.st_nlink > 0) return;
+      ::close(fd_);
+      fd_ = -1;
+      continue;
     }
     if (errno != EEXIST) break;
   }

@@ -563,46 +563,110 @@ class LineColours {
 class RegionFill {
  public:
   RegionFill(DrawSurface& surface, const LineColours& colours, int border, FillWork& work)
-      : s_(surface), v_(surface.viewport()), colours_(colours), work_(work),
-        border_word_(kOnes * DrawSurface::ClampColour(border)),
-        border_(DrawSurface::ClampColour(border)), scratch_(TheScratch()) {
-    scratch_.segments.clear();
-    scratch_.spans.clear();
-  }
+      : s_(surface), colours_(colours), work_(work), stops_(DrawSurface::ClampColour(border)) {}
 
   // False, with the page unchanged, when some pixel of the region shows its colour.
+  // The hot state lives in locals: the page is written through byte pointers, which
+  // may alias anything a member holds.
   bool Run(int sx, int sy) {
-    page_ = s_.mutable_page(0).data();
-    std::uint8_t* line = page_ + sy * kScreenWidth;
-    const int l = LastStopBefore(line, sx) + 1;
-    const int r = FirstStopFrom(line, sx + 1, v_.x2 + 1);
-    if (!Take(sy, l, r)) {
-      Unmark();
-      return false;
+    std::uint8_t* const page = s_.mutable_page(0).data();
+    const Viewport v = s_.viewport();
+    const Stops stops = stops_;
+    Scratch& scratch = TheScratch();
+    Stack<Segment> segments(scratch.segments);
+    Stack<Span> spans(scratch.spans);
+    std::int64_t taken_pixels = 0, searched_pixels = 0;
+
+    // Marks the span [l, r) of row y as taken in; false when a pixel there shows its
+    // colour.
+    int top = kScreenHeight, bottom = -1;  // the rows the spans lie in
+    std::int64_t taken = 0;
+    const auto take = [&](int y, int l, int r) __attribute__((always_inline)) {
+      // Past kListedSpans spans the rectangle pass finishes the fill: the list stops.
+      if (++taken <= kListedSpans) spans.Push({y * kScreenWidth + l, r - l});
+      taken_pixels += r - l;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+      return MarkAndCheck(page + y * kScreenWidth, l, r, colours_.Check(y));
+    };
+    // Queues the search of row y + dir under columns from..to of row y.
+    const auto push = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
+      if (y + dir >= v.y1 && y + dir <= v.y2) {
+        segments.Push({static_cast<std::int16_t>(y), static_cast<std::int16_t>(from),
+                       static_cast<std::int16_t>(to), static_cast<std::int16_t>(dir)});
+      }
+    };
+
+    // The row a span came from, searched back where the span reaches past the
+    // segment: often that stretch is taken in already (pixels only ever close as the
+    // fill goes on), so a short one is looked at first and not queued then.
+    const auto push_back = [&](int y, int from, int to, int dir) __attribute__((always_inline)) {
+      if (to - from < Stops::kSingles && y + dir >= v.y1 && y + dir <= v.y2 &&
+          stops.FirstOpenFrom(page + (y + dir) * kScreenWidth, from, to + 1) > to) {
+        return;
+      }
+      push(y, from, to, dir);
+    };
+
+    std::uint8_t* line = page + sy * kScreenWidth;
+    const int l = stops.LastBefore(line, sx, v.x1) + 1;
+    const int r = stops.FirstFrom(line, sx + 1, v.x2 + 1);
+    bool clean = take(sy, l, r);
+    if (clean) {
+      push(sy, l, r - 1, -1);
+      push(sy, l, r - 1, +1);
     }
-    Push(sy, l, r - 1, -1);
-    Push(sy, l, r - 1, +1);
-    auto& segments = scratch_.segments;
-    while (!segments.empty()) {
-      const Segment seg = segments.back();
-      segments.pop_back();
-      if (!Search(seg)) {
-        Unmark();
-        return false;
+    while (clean && !segments.empty()) {
+      const Segment seg = segments.Pop();
+      const int y = seg.y + seg.dir;
+      line = page + y * kScreenWidth;
+      searched_pixels += seg.x2 - seg.x1 + 1;
+      int x = seg.x1;
+      if (Stops::Open(line[x], stops.border)) {
+        x = stops.LastBefore(line, x, v.x1) + 1;
+        // Where the span reaches past the segment on the left, the row it came from is
+        // searched back over that stretch; the column next to the segment there is a
+        // stop or taken in already (spans are taken whole), and so on the right.
+        if (x <= seg.x1 - 2) push_back(y, x, seg.x1 - 2, -seg.dir);
+      } else {
+        x = stops.FirstOpenFrom(line, x + 1, seg.x2 + 1);
+      }
+      while (x <= seg.x2) {
+        const int end = stops.FirstFrom(line, x + 1, v.x2 + 1);
+        if (!take(y, x, end)) {
+          clean = false;
+          break;
+        }
+        push(y, x, end - 1, seg.dir);
+        if (end > seg.x2 + 2) push_back(y, seg.x2 + 2, end - 1, -seg.dir);
+        x = stops.FirstOpenFrom(line, end + 1, seg.x2 + 1);
       }
     }
-    for (const Span& span : scratch_.spans) {
+    work_.requests += taken;
+    work_.pixels += 3 * taken_pixels + searched_pixels;
+    // Many short spans are painted (or their marks cleared) faster by a pass over
+    // the rows they lie in, word by word.
+    if (taken * kSpanCost > static_cast<std::int64_t>(bottom - top + 1) * (v.x2 - v.x1 + 1)) {
+      for (int y = top; y <= bottom; ++y) {
+        Finish(page + y * kScreenWidth, v.x1, v.x2 + 1, clean ? colours_.Paint(y) : nullptr);
+      }
+      return clean;
+    }
+    for (const Span& span : spans) {
+      std::uint8_t* to = page + span.start;
+      if (!clean) {
+        for (int i = 0; i < span.length; ++i) to[i] &= 0x7F;
+        continue;
+      }
       const int y = span.start / kScreenWidth;
-      const int x = span.start - y * kScreenWidth;
-      const std::uint8_t* from = colours_.Paint(y) + x;
-      std::uint8_t* to = page_ + span.start;
+      const std::uint8_t* from = colours_.Paint(y) + (span.start - y * kScreenWidth);
       if (span.length <= 8) {
         for (int i = 0; i < span.length; ++i) to[i] = from[i];
       } else {
         std::memcpy(to, from, static_cast<std::size_t>(span.length));
       }
     }
-    return true;
+    return clean;
   }
 
  private:
@@ -610,6 +674,11 @@ class RegionFill {
   static constexpr std::uint64_t kHigh = 0x8080808080808080u;
   static constexpr std::uint64_t kLow = 0x7F7F7F7F7F7F7F7Fu;
   static_assert(std::endian::native == std::endian::little);
+
+  // A listed span costs about as much to finish as this many pixels of a pass over
+  // rows; so past kListedSpans spans, the pass is the cheaper for any rows.
+  static constexpr std::int64_t kSpanCost = 128;
+  static constexpr std::int64_t kListedSpans = kScreenWidth * kScreenHeight / kSpanCost;
 
   // Columns x1..x2 of row y are taken in; row y + dir is to be searched under them.
   struct Segment {
@@ -628,70 +697,116 @@ class RegionFill {
     return scratch;
   }
 
-  bool Open(std::uint8_t p) const { return p < 0x80 && p != border_; }
+  // A stack in a kept vector, its top in a local.
+  template <typename T>
+  class Stack {
+   public:
+    explicit Stack(std::vector<T>& store) : store_(store), data_(store.data()), capacity_(store.size()) {}
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void Push(const T& item) {
+      if (size_ == capacity_) Grow();
+      data_[size_++] = item;
+    }
+    T Pop() { return data_[--size_]; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+
+   private:
+    void Grow() {
+      store_.resize(std::max<std::size_t>(1024, 2 * capacity_));
+      data_ = store_.data();
+      capacity_ = store_.size();
+    }
+    std::vector<T>& store_;
+    T* data_;
+    std::size_t capacity_;
+    std::size_t size_ = 0;
+  };
 
   static std::uint64_t Load(const std::uint8_t* p) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
     return w;
   }
-  // The high bit of each byte of w that equals the border colour or is marked.
-  std::uint64_t Stops(std::uint64_t w) const {
-    const std::uint64_t x = w ^ border_word_;
-    return (~(((x & kLow) + kLow) | x | kLow)) | (w & kHigh);
+
+  // What stops a span: a pixel of the border colour or one taken in (marked).
+  struct Stops {
+    explicit Stops(std::uint8_t b) : border(b), border_word(kOnes * b) {}
+    std::uint8_t border;
+    std::uint64_t border_word;
+
+    static bool Open(std::uint8_t p, std::uint8_t border) { return p < 0x80 && p != border; }
+    // The high bit of each byte of w that stops a span.
+    std::uint64_t Of(std::uint64_t w) const {
+      const std::uint64_t x = w ^ border_word;
+      return (~(((x & kLow) + kLow) | x | kLow)) | (w & kHigh);
+    }
+    // The first x in [from, to) whose pixel stops a span, or `to`. The pixels up to
+    // `to` - 1 lie in one row, so the words read never pass the page's end.
+    // Each looks at a few pixels one by one, as spans of a few pixels are common in
+    // mazes, and then at words of eight.
+    static constexpr int kSingles = 4;
+    int FirstFrom(const std::uint8_t* line, int from, int to) const {
+      int x = from;
+      for (const int singles = std::min(to, from + kSingles); x < singles; ++x) {
+        if (!Open(line[x], border)) return x;
+      }
+      for (; x + 8 <= to; x += 8) {
+        const std::uint64_t stops = Of(Load(line + x));
+        if (stops) return x + std::countr_zero(stops) / 8;
+      }
+      while (x < to && Open(line[x], border)) ++x;
+      return x;
+    }
+    // The first x in [from, to) whose pixel is open, or `to`.
+    int FirstOpenFrom(const std::uint8_t* line, int from, int to) const {
+      int x = from;
+      for (const int singles = std::min(to, from + kSingles); x < singles; ++x) {
+        if (Open(line[x], border)) return x;
+      }
+      for (; x + 8 <= to; x += 8) {
+        const std::uint64_t open = ~Of(Load(line + x)) & kHigh;
+        if (open) return x + std::countr_zero(open) / 8;
+      }
+      while (x < to && !Open(line[x], border)) ++x;
+      return x;
+    }
+    // The last x before `before` and not left of `left` whose pixel stops a span,
+    // or left - 1.
+    int LastBefore(const std::uint8_t* line, int before, int left) const {
+      int x = before;
+      for (const int singles = std::max(left, before - kSingles); x > singles; --x) {
+        if (!Open(line[x - 1], border)) return x - 1;
+      }
+      for (; x - 8 >= left; x -= 8) {
+        const std::uint64_t stops = Of(Load(line + x - 8));
+        if (stops) return x - 8 + (63 - std::countl_zero(stops)) / 8;
+      }
+      while (x > left && Open(line[x - 1], border)) --x;
+      return x - 1;
+    }
+  };
+
+  // Gives the marked pixels in [l, r) of the line their colours from `paint`, or
+  // unmarks them when it is null.
+  static void Finish(std::uint8_t* line, int l, int r, const std::uint8_t* paint) {
+    int x = l;
+    for (; x + 8 <= r; x += 8) {
+      const std::uint64_t w = Load(line + x);
+      const std::uint64_t marked = w & kHigh;
+      if (marked == 0) continue;
+      const std::uint64_t mask = (marked >> 7) * 0xFF;
+      const std::uint64_t out = paint ? (Load(paint + x) & mask) | (w & ~mask) : w & ~kHigh;
+      std::memcpy(line + x, &out, 8);
+    }
+    for (; x < r; ++x) {
+      if (line[x] & 0x80) line[x] = paint ? paint[x] : line[x] & 0x7F;
+    }
   }
 
-  // The first x in [from, to) whose pixel stops a span, or `to`. The pixels up to
-  // `to` - 1 lie in one row, so the words read never pass the page's end.
-  int FirstStopFrom(const std::uint8_t* line, int from, int to) const {
-    if (from < to && !Open(line[from])) return from;  // spans of a pixel or two are common
-    int x = from;
-    for (; x + 8 <= to; x += 8) {
-      const std::uint64_t stops = Stops(Load(line + x));
-      if (stops) return x + std::countr_zero(stops) / 8;
-    }
-    while (x < to && Open(line[x])) ++x;
-    return x;
-  }
-  // The first x in [from, to) whose pixel is open, or `to`.
-  int FirstOpenFrom(const std::uint8_t* line, int from, int to) const {
-    if (from >= to || Open(line[from])) return from;
-    int x = from;
-    for (; x + 8 <= to; x += 8) {
-      const std::uint64_t open = ~Stops(Load(line + x)) & kHigh;
-      if (open) return x + std::countr_zero(open) / 8;
-    }
-    while (x < to && !Open(line[x])) ++x;
-    return x;
-  }
-  // The last x before `before` (and not left of the viewport) whose pixel stops a
-  // span, or the viewport's left edge minus one.
-  int LastStopBefore(const std::uint8_t* line, int before) const {
-    if (before <= v_.x1) return before - 1;
-    if (!Open(line[before - 1])) return before - 1;
-    int x = before;
-    for (; x - 8 >= v_.x1; x -= 8) {
-      const std::uint64_t stops = Stops(Load(line + x - 8));
-      if (stops) return x - 8 + (63 - std::countl_zero(stops)) / 8;
-    }
-    while (x > v_.x1 && Open(line[x - 1])) --x;
-    return x - 1;
-  }
-
-  void Push(int y, int x1, int x2, int dir) {
-    if (y + dir < v_.y1 || y + dir > v_.y2) return;
-    scratch_.segments.push_back({static_cast<std::int16_t>(y), static_cast<std::int16_t>(x1),
-                                 static_cast<std::int16_t>(x2), static_cast<std::int16_t>(dir)});
-  }
-
-  // Marks the span [l, r) of row y as taken in; false when a pixel there shows
-  // its colour.
-  bool Take(int y, int l, int r) {
-    ++work_.requests;
-    work_.pixels += 3 * (r - l);
-    scratch_.spans.push_back({y * kScreenWidth + l, r - l});
-    std::uint8_t* line = page_ + y * kScreenWidth;
-    const std::uint8_t* check = colours_.Check(y);
+  // Marks [l, r) of the line; false when a pixel there shows its colour.
+  static bool MarkAndCheck(std::uint8_t* line, int l, int r, const std::uint8_t* check) {
     std::uint64_t same = 0;
     int x = l;
     for (; x + 8 <= r; x += 8) {
@@ -708,46 +823,10 @@ class RegionFill {
     return same == 0;
   }
 
-  // Takes in the spans of the row next to a segment that meet it.
-  bool Search(const Segment& seg) {
-    const int y = seg.y + seg.dir;
-    std::uint8_t* line = page_ + y * kScreenWidth;
-    work_.pixels += seg.x2 - seg.x1 + 1;
-    int x = seg.x1;
-    if (Open(line[x])) {
-      x = LastStopBefore(line, x) + 1;
-      // Where the span reaches past the segment on the left, the row it came from is
-      // searched back over that stretch; the column next to the segment there is a
-      // stop or taken in already (spans are taken whole), and so on the right.
-      if (x <= seg.x1 - 2) Push(y, x, seg.x1 - 2, -seg.dir);
-    } else {
-      x = FirstOpenFrom(line, x + 1, seg.x2 + 1);
-    }
-    while (x <= seg.x2) {
-      const int r = FirstStopFrom(line, x + 1, v_.x2 + 1);
-      if (!Take(y, x, r)) return false;
-      Push(y, x, r - 1, seg.dir);
-      if (r > seg.x2 + 2) Push(y, seg.x2 + 2, r - 1, -seg.dir);
-      x = FirstOpenFrom(line, r + 1, seg.x2 + 1);
-    }
-    return true;
-  }
-
-  void Unmark() {
-    for (const Span& span : scratch_.spans) {
-      std::uint8_t* p = page_ + span.start;
-      for (int i = 0; i < span.length; ++i) p[i] &= 0x7F;
-    }
-  }
-
   DrawSurface& s_;
-  const Viewport v_;
   const LineColours& colours_;
   FillWork& work_;
-  const std::uint64_t border_word_;
-  const std::uint8_t border_;
-  Scratch& scratch_;
-  std::uint8_t* page_ = nullptr;
+  const Stops stops_;
 };
 
 // Fills from the seed: all at once where that provably paints what the row-request

@@ -63,8 +63,9 @@ struct PointerShape {
 };
 
 // Keys that some of the program's loops take as commands rather than as typed keys:
-// Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help.
-enum class CommandKey { kNone, kUndo, kRedo, kHelp };
+// Backspace or Ctrl+Z undoes, Ctrl+Y redoes, F1 asks for help, Ctrl+P prints the
+// picture and Ctrl+Shift+P its empty outline.
+enum class CommandKey { kNone, kUndo, kRedo, kHelp, kPrint, kPrintOutline };
 // What the program is doing now, for a backend that arranges its own controls around
 // the screen (the browser page on a touch screen): a screen shown whole without
 // controls of its own (title, help, saver), the chooser, the confirmation dialog,
@@ -79,6 +80,16 @@ constexpr unsigned CommandBit(CommandKey key) { return 1u << static_cast<unsigne
 // Ctrl+C was pressed, or the headless script has ended.
 struct ProgramExit {
   int status = 0;
+};
+
+// A picture to print, as it should look on paper: rows of 0xRRGGBB pixels, each
+// pixel shown `pixel_aspect` times as tall as it is wide.
+struct PrintPicture {
+  int width = 0;
+  int height = 0;
+  double pixel_aspect = 1;
+  std::vector<std::uint32_t> pixels;
+  bool outline_only = false;  // the empty outline rather than the coloured picture
 };
 
 // Where the child's work is kept from one run to the next: named files of bytes
@@ -172,6 +183,11 @@ class Platform {
   // not empty, a left click or tap queues it as a typed key, and that press is never
   // reported by ReadMouse, even after the wait, until it is let go. "" ends it.
   virtual void SetClickKey(std::string key) = 0;
+
+  // Prints the picture on a page of its own, saying itself how it went (the window
+  // in its title and on standard error); never touches the shown surface. Nothing
+  // where the platform cannot print.
+  virtual void Print(const PrintPicture& picture) { (void)picture; }
 
   // Said when the program's activity changes (and may be said again unchanged).
   virtual void SetActivity(Activity activity) { (void)activity; }

@@ -110,6 +110,29 @@ void SwatchMarker(Program& program, int row, int column) {
   RunDrawCommands(program.surface, kCrayonOutline);
 }
 
+namespace {
+
+// True when the panel shows what the last selection drew for this crayon, with the
+// drawing state it left: nothing has written to a tile of the crayons since.
+bool PanelStandsAsDrawn(const Program& program, int row, int column) {
+  const Program::SwatchPanelDrawn& last = program.swatch_panel_drawn;
+  const DrawSurface& s = program.surface;
+  if (last.row != row || last.column != column || s.whole_generation() > last.generation ||
+      !(s.pen == last.pen) || s.drawing_colour != last.drawing_colour || !(s.commands == last.commands) ||
+      !(s.viewport() == last.viewport)) {
+    return false;
+  }
+  const HitRegion& area = layout::kCrayonOutlines;
+  for (int ty = area.y1 / DrawSurface::kTileSize; ty <= area.y2 / DrawSurface::kTileSize; ++ty) {
+    for (int tx = area.x1 / DrawSurface::kTileSize; tx <= area.x2 / DrawSurface::kTileSize; ++tx) {
+      if (s.tile_generation(ty * DrawSurface::kTileColumns + tx) > last.generation) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 void SelectSwatch(Program& program) {
   const MouseState m = program.mouse.MouseStatus();
   if (m.buttons != 1) return;
@@ -118,10 +141,13 @@ void SelectSwatch(Program& program) {
   const int column = FindBand(layout::kCrayonColumns, m.x);
   if (column == 0) return;
   program.current_tile = Swatch(program.swatches, row, column);
+  if (PanelStandsAsDrawn(program, row, column)) return;
   program.mouse.MouseHide();
   DrawSwatchOutlines(program);
   SwatchMarker(program, row, column);
   program.mouse.MouseShow();
+  const DrawSurface& s = program.surface;
+  program.swatch_panel_drawn = {row, column, s.generation(), s.pen, s.drawing_colour, s.commands, s.viewport()};
 }
 
 }  // namespace chromalo

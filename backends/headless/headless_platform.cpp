@@ -3,9 +3,12 @@
 #include "backends/headless/headless_platform.h"
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 #include "surface/clock.h"
+#include "surface/short_text.h"
+#include "backends/print_page.h"
 #include "backends/work_folder.h"
 
 namespace chromalo {
@@ -106,7 +109,23 @@ void HeadlessPlatform::Tap(int x, int y, int buttons) {
   pointer_.Release(buttons);
 }
 
-bool HeadlessPlatform::PushKey(std::string key) { return keys_.Push(std::move(key)); }
+void HeadlessPlatform::Print(const PrintPicture& picture) {
+  if (!options_.print_file) return;
+  std::string path = *options_.print_file;
+  if (++prints_ > 1) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    const auto at = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : path.size();
+    path.insert(at, "-" + std::to_string(prints_));
+  }
+  std::string written;
+  if (const std::string error = WritePrintPdf(picture, DefaultPaperSize(), path, false, written); !error.empty()) {
+    std::cerr << "chromalo: cannot write " << QuotedPath(path) << ": " << error << "\n";
+    ++print_failures_;
+  }
+}
+
+bool HeadlessPlatform::PushKey(std::string key, bool shift) { return keys_.Push(std::move(key), shift || shift_); }
 
 void HeadlessPlatform::SetPollHook(std::function<void()> hook) { poll_hook_ = std::move(hook); }
 

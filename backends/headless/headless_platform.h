@@ -44,6 +44,9 @@ class HeadlessPlatform : public Platform {
     bool no_mouse = false;
     // Every tone is played as silence of the same length.
     bool no_sound = false;
+    // Where printed pages go: the first print as this PDF file, the n-th beside it
+    // with "-n" before the extension; nothing is printed without it.
+    std::optional<std::string> print_file;
     // Where work is kept; nothing is kept without one, so that runs repeat.
     std::optional<std::string> work_folder;
   };
@@ -71,6 +74,7 @@ class HeadlessPlatform : public Platform {
   void ForgetPresses() override { pointer_.ForgetPresses(); }
   void SetClickKey(std::string key) override;
   void Finish() override;
+  void Print(const PrintPicture& picture) override;
   WorkStore* Work() override { return work_.get(); }
 
   // Direct control, for the script runner and for tests.
@@ -82,13 +86,18 @@ class HeadlessPlatform : public Platform {
   void Tap(int x, int y, int buttons);
   // A Shift key is held from now on, or let go.
   void SetShift(bool held) { shift_ = held; }
-  // Queues a key text; false when the buffer is full.
-  bool PushKey(std::string key);
+  // Queues a key text, typed with Shift held when `shift` (or while SetShift holds
+  // it); false when the buffer is full.
+  bool PushKey(std::string key, bool shift = false);
   // Called at every poll point, after the clock has advanced (also at the end of
   // PlayTones, which advances it by the tones alone); may throw ProgramExit.
   void SetPollHook(std::function<void()> hook);
   // Called by Finish().
   void SetFinishHook(std::function<void()> hook);
+
+  // Pages printed, and those that could not be written (each said on standard error).
+  int prints() const { return prints_; }
+  int print_failures() const { return print_failures_; }
 
   // Virtual time since the start: poll quanta plus tone output, in whole
   // microseconds (rounded down once from the exact instant).
@@ -118,6 +127,8 @@ class HeadlessPlatform : public Platform {
   std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
   PointerRecord pointer_;
   bool shift_ = false;
+  int prints_ = 0;
+  int print_failures_ = 0;
   KeyBuffer keys_;
   std::unique_ptr<WorkStore> work_;
   std::vector<Tone> tones_;

@@ -178,9 +178,17 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
   }
   if (command == "key") {
     if (words.size() != 2) return "key needs one character or key name";
-    auto key = KeyText(words[1]);
-    if (!key) return "unknown key " + Quoted(words[1]);
-    add(TextCommand(ScriptCommand::Kind::kKey, std::move(*key)));
+    // ctrl+shift+LETTER: the letter's control code typed with Shift held.
+    std::string_view name = words[1];
+    std::string prefix(name.substr(0, 11));
+    for (char& c : prefix) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const bool shift = name.size() == 12 && prefix == "ctrl+shift+";
+    const std::string plain = shift ? "ctrl+" + std::string(name.substr(11)) : std::string(name);
+    auto key = KeyText(plain);
+    if (!key || (shift && key->size() != 1)) return "unknown key " + Quoted(words[1]);
+    ScriptCommand typed = TextCommand(ScriptCommand::Kind::kKey, std::move(*key));
+    typed.buttons = shift ? 1 : 0;
+    add(std::move(typed));
     return {};
   }
   if (command == "shift") {
@@ -540,7 +548,7 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       platform_.Tap(command.x, command.y, command.buttons);
       break;
     case ScriptCommand::Kind::kKey:
-      platform_.PushKey(command.text);  // a full buffer drops the key, as a keyboard does
+      platform_.PushKey(command.text, command.buttons != 0);  // a full buffer drops the key, as a keyboard does
       break;
     case ScriptCommand::Kind::kShift:
       platform_.SetShift(command.buttons != 0);

@@ -22,7 +22,8 @@ struct ScriptCommand {
   Kind kind = Kind::kWait;
   int line = 0;                   // 1-based line of the script it came from
   std::int64_t micros = 0;        // kWait: virtual time to let pass
-  int x = 0, y = 0, buttons = 0;  // kMouse, kTap; kShift: buttons 1 held, 0 let go
+  // kMouse, kTap; kShift: buttons 1 held, 0 let go; kKey: buttons 1 typed with Shift
+  int x = 0, y = 0, buttons = 0;
   std::string text;               // kKey: the key text; kScreenshot, kTextScreen: file
   bool operator==(const ScriptCommand&) const = default;
 };

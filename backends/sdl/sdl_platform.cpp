@@ -27,6 +27,7 @@
 #include "backends/quiet_polls.h"
 #include "backends/work_folder.h"
 #include "backends/sdl/display_wait.h"
+#include "backends/print_page.h"
 #include "backends/screenshot.h"
 #include "backends/tone_synth.h"
 
@@ -202,6 +203,7 @@ class SdlPlatform final : public Platform {
   }
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
+  void Print(const PrintPicture& picture) override;
 
  private:
   void Poll();
@@ -646,7 +648,7 @@ void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
   }
   ++key_presses_;
   std::string text = KeyTextOf(key.keysym);
-  if (!text.empty()) keys_.Push(std::move(text));
+  if (!text.empty()) keys_.Push(std::move(text), (key.keysym.mod & KMOD_SHIFT) != 0);
 }
 
 void SdlPlatform::HandleText(const char* utf8) {
@@ -783,6 +785,20 @@ void SdlPlatform::TakeScreenshot() {
   synth.amplitude = kShutterAmplitude;
   synth.ramp_seconds = 0.0005;
   QueueSound(kShutterClick, synth);
+}
+
+void SdlPlatform::Print(const PrintPicture& picture) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const PrintOutcome outcome = PrintOnPaper(picture, PicturesFolder(), local);
+  std::fprintf(outcome.printed ? stdout : stderr, "chromalo: %s\n", outcome.message.c_str());
+  std::fflush(outcome.printed ? stdout : stderr);
+  const std::string title = std::string(kWindowTitle) + " - " + outcome.title;
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_restore_at_ = Clock::now() + kShotTitleTime;
+  // The time lp took is no time the program waited for the user.
+  last_poll_ = last_activity_ = Clock::now();
 }
 
 void SdlPlatform::RestoreTitleWhenDue() {

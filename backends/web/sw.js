@@ -5,7 +5,7 @@
 'use strict';
 
 const CACHE = 'chromalo-2';
-const FILES = ['./', 'index.html', 'chromalo.js', 'chromalo.wasm', 'touch_layout.js', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'parents.js', 'chromalo.js', 'chromalo.wasm', 'touch_layout.js', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

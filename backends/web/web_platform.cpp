@@ -32,6 +32,7 @@ EM_JS(void, chromalo_js_init, (), {
     hasPicture: false,
     audio: null,
     audioAllowed: false,  // set once a user gesture has started the audio output
+    noSound: false,       // set when sound is switched off: no audio is ever started
     audioEnd: 0,
     suspendTimer: 0,
     sounds: 0,  // sounds queued so far
@@ -155,7 +156,7 @@ EM_JS(void, chromalo_js_init, (), {
   };
   const unlock = function() {
     const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass || web.audioAllowed) return;
+    if (!AudioContextClass || web.audioAllowed || web.noSound) return;
     // Keys such as Shift alone do not count as a gesture that allows sound.
     if (navigator.userActivation && !navigator.userActivation.isActive) return;
     if (!web.audio) {
@@ -268,6 +269,8 @@ EM_JS(void, chromalo_js_clock, (int* out), {
 });
 
 // The sample rate of the audio output, 0 while no user gesture has allowed it.
+EM_JS(void, chromalo_js_no_sound, (), { Module.chromaloWeb.noSound = true; });
+
 EM_JS(int, chromalo_js_audio_rate, (), {
   const web = Module.chromaloWeb;
   return web.audioAllowed ? web.audio.sampleRate : 0;
@@ -428,7 +431,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void* user_data) {
   const std::string text = WebKeyText(WebKeyEvent{
       .key = e->key, .shift = e->shiftKey != 0, .ctrl = e->ctrlKey != 0, .alt = e->altKey != 0,
       .meta = e->metaKey != 0});
-  const bool taken = Self(user_data)->OnKey(text);
+  const bool taken = Self(user_data)->OnKey(text, e->shiftKey != 0);
   // Browser shortcuts with Ctrl or the system key keep working.
   return taken && !(e->ctrlKey && !e->altKey) && !e->metaKey;
 }
@@ -555,6 +558,10 @@ TimeOfDay WebPlatform::ReadClock() {
   return clock;
 }
 
+void WebPlatform::SetSound(bool on) {
+  if (!on) chromalo_js_no_sound();
+}
+
 void WebPlatform::PlayTones(std::span<const Tone> tones) {
   Poll();
   const double seconds = TonesSeconds(tones);
@@ -618,7 +625,9 @@ void WebPlatform::TakeInput() {
       if (kind == kRelease || kind == kLift) pointer_.Release(value);
       if (kind == kTouchLast) touch_last_ = value != 0;
       if (kind == kKey) {
-        keys_.Push(value < 256 ? std::string(1, static_cast<char>(value)) : ExtendedKey(value - 256));
+        // A code of 1024 and above is the key typed with Shift.
+        const int code = value % 1024;
+        keys_.Push(code < 256 ? std::string(1, static_cast<char>(code)) : ExtendedKey(code - 256), value >= 1024);
       }
     }
     last_activity_ = emscripten_get_now();
@@ -626,12 +635,12 @@ void WebPlatform::TakeInput() {
   }
 }
 
-bool WebPlatform::OnKey(const std::string& text) {
+bool WebPlatform::OnKey(const std::string& text, bool shift) {
   last_activity_ = emscripten_get_now();
   quiet_.Changed();
   chromalo_js_wake();
   if (text.empty()) return false;
-  keys_.Push(text);
+  keys_.Push(text, shift);
   return true;
 }
 

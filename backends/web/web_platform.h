@@ -16,6 +16,7 @@
 #include "backends/key_buffer.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
+#include "backends/web/web_parents.h"
 #include "backends/web/web_store.h"
 #include "surface/platform.h"
 
@@ -42,6 +43,10 @@ class WebPlatform final : public Platform {
   void PlayTones(std::span<const Tone> tones) override;
   void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
   bool HasMouse() const override { return true; }
+  bool ShiftHeld() const override { return PageShiftHeld(); }
+  void Print(const PrintPicture& picture) override { PrintInPage(picture); }
+  // Without sound the page's audio is never started.
+  void SetSound(bool on);
   void FlushKeys() override { keys_.Clear(); }
   void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
   void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
@@ -69,7 +74,7 @@ class WebPlatform final : public Platform {
     pointer_.Release(7);
   }
   // True when the key gave a key text (the browser's own action is then suppressed).
-  bool OnKey(const std::string& text);
+  bool OnKey(const std::string& text, bool shift = false);
 
  private:
   void Poll();

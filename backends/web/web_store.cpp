@@ -41,7 +41,7 @@ EM_ASYNC_JS(void, chromalo_js_store_open, (), {
     try {
       const tx = store.db.transaction('work', 'readwrite');
       change(tx.objectStore('work'));
-      tx.oncomplete = function() { store.notice(''); };
+      tx.oncomplete = function() { store.notice(null); };
       tx.onerror = function() { failed(tx.error); };
       tx.onabort = function() { failed(tx.error); };
       if (tx.commit) tx.commit();  // no more requests: written as soon as possible
@@ -129,7 +129,7 @@ EM_ASYNC_JS(int, chromalo_js_store_save_new, (const char* name, const std::uint8
     return 2;
   }
   store.kept.set(key, value);
-  store.notice('');
+  store.notice(null);
   return 0;
 });
 
@@ -232,7 +232,7 @@ EM_ASYNC_JS(int, chromalo_js_deflate, (const std::uint8_t* bytes, int size), {
 EM_ASYNC_JS(int, chromalo_js_inflate, (const std::uint8_t* z, int size, int limit), {
   const codec = Module.chromaloCodec || (Module.chromaloCodec = {});
   codec.out = null;
-  codec.error = '';
+  codec.error = null;
   try {
     const input = new Blob([HEAPU8.slice(z, z + size)]).stream();
     const reader = input.pipeThrough(new DecompressionStream('deflate')).getReader();
@@ -283,8 +283,10 @@ namespace chromalo {
 
 namespace {
 
-// How old the names may be when the chooser asks for them, in milliseconds.
+// How old the page's copy may be, in milliseconds, when the chooser asks for the
+// names (at every pass) and when a picture is loaded (page 3 loads fifteen at once).
 constexpr double kNamesFreshMs = 500;
+constexpr double kLoadFreshMs = 100;
 
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
   std::uint32_t a = 1, b = 0;
@@ -338,7 +340,7 @@ std::string PageZlib::Decompress(std::span<const std::uint8_t> z, std::size_t li
 }
 
 std::optional<std::vector<std::uint8_t>> WebStore::Load(const std::string& name) {
-  if (chromalo_js_store_stale(0)) chromalo_js_store_reread();
+  if (chromalo_js_store_stale(kLoadFreshMs)) chromalo_js_store_reread();
   const int size = chromalo_js_store_size(name.c_str());
   if (size < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

@@ -24,9 +24,7 @@ constexpr PictureOp kPicture[] = {
 
 constexpr PictureOp kThumbnail[] = {
     Point(At(311, 106), 0),
-    Draw("c6bg1u43r14d18bu8r14d8bu8u17r14d28bu15r13d21bu21u8r12d45bu39bl64r2d2l2u2br6r2d2l2u2bg6"
-         "r2d2l2u2bu13br28r2d2l2u2br6r2d2l2u2bg6r2d2l2u2br6r2d2l2u2bu1br21r2d2l2u2br4r2d2l2u2bd6bl4"
-         "r2d2l2u2br4r2d2l2u2bd6bl4r2d2l2u2br4r2d2l2u2"),  // buildings with windows
+    Draw("c6bg1u43r14d18bu8r14d8bu8u17r14d28bu15r13d21bu21u8r12d45bu29bl5"),  // buildings
     Draw("c7bd30bl63r69"),                              // the road
     Circle(At(325, 103), 5, 6),                         // rear wheel, its upper half yellow
     Circle(At(325, 103), 5, 14, Arc(0, 3.1f)),

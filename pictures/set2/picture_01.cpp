@@ -131,9 +131,9 @@ constexpr PictureOp kPicture[] = {
     Line(At(206, 185), At(186, 194), 7),
     Line(At(186, 194), At(180, 206), 7),
     Line(At(180, 206), At(180, 221), 7),
-    // the white tip of the tail, the haunch, the near foreleg and the white chest
+    // the white tip of the tail, a stroke of its fur, the near foreleg and the white chest
     Circle(At(160, 230), 24, 7, Arc(0.702f, 2.384f)),
-    Circle(At(240, 186), 28, 7, Arc(0.308f, 2.981f)),
+    Circle(At(165, 195), 18, 7, Arc(2, 3.6f)),
     Line(At(335, 183), At(340, 174), 7),
     Line(At(340, 174), At(362, 175), 7),
     Line(At(362, 175), At(370, 177), 7),
@@ -142,8 +142,8 @@ constexpr PictureOp kPicture[] = {
     Line(At(346, 114), At(346, 130), 7),
     Line(At(346, 130), At(348, 150), 7),
     Line(At(348, 150), At(346, 163), 7),
-    // its face: the eye closed in the sun, the nose, whiskers and the inner ears
-    Circle(At(338, 96), 4, 7, Arc(3.4f, 6)),
+    // its face: the open eye, the nose, whiskers and the inner ears
+    Circle(At(338, 96), 6, 7, ArcFrom(0)),
     Point(At(370, 92), 7),
     Line(At(356, 102), At(370, 106), 7),
     Line(At(354, 104), At(364, 112), 7),
@@ -167,11 +167,11 @@ constexpr PictureOp kPicture[] = {
     Line(At(316, 286), At(328, 278), 7),
     Line(At(423, 289), At(423, 297), 7),
     Line(At(423, 296), At(435, 288), 7),
-    // tufts of grass, standing just clear of the ground line
-    Line(At(363, 208), At(367, 218), 7),
-    Line(At(367, 218), At(368, 213), 7),
-    Line(At(368, 213), At(370, 218), 7),
-    Line(At(370, 218), At(374, 210), 7),
+    // tufts of grass, standing just clear of the ground line, none on the rock
+    Line(At(216, 280), At(220, 294), 7),
+    Line(At(220, 294), At(222, 286), 7),
+    Line(At(222, 286), At(224, 294), 7),
+    Line(At(224, 294), At(229, 282), 7),
     Line(At(22, 210), At(26, 222), 7),
     Line(At(26, 222), At(28, 215), 7),
     Line(At(28, 215), At(30, 222), 7),
@@ -188,26 +188,6 @@ constexpr PictureOp kPicture[] = {
     Line(At(124, 220), At(126, 213), 7),
     Line(At(126, 213), At(128, 220), 7),
     Line(At(128, 220), At(133, 210), 7),
-    Line(At(212, 207), At(216, 219), 7),
-    Line(At(216, 219), At(218, 212), 7),
-    Line(At(218, 212), At(220, 219), 7),
-    Line(At(220, 219), At(225, 209), 7),
-    Line(At(244, 207), At(248, 219), 7),
-    Line(At(248, 219), At(250, 212), 7),
-    Line(At(250, 212), At(252, 219), 7),
-    Line(At(252, 219), At(257, 209), 7),
-    Line(At(270, 207), At(274, 219), 7),
-    Line(At(274, 219), At(276, 212), 7),
-    Line(At(276, 212), At(278, 219), 7),
-    Line(At(278, 219), At(283, 209), 7),
-    Line(At(300, 207), At(304, 219), 7),
-    Line(At(304, 219), At(306, 212), 7),
-    Line(At(306, 212), At(308, 219), 7),
-    Line(At(308, 219), At(313, 209), 7),
-    Line(At(330, 207), At(334, 219), 7),
-    Line(At(334, 219), At(336, 212), 7),
-    Line(At(336, 212), At(338, 219), 7),
-    Line(At(338, 219), At(343, 209), 7),
     Line(At(392, 206), At(396, 218), 7),
     Line(At(396, 218), At(398, 211), 7),
     Line(At(398, 211), At(400, 218), 7),
@@ -232,6 +212,14 @@ constexpr PictureOp kPicture[] = {
     Line(At(40, 294), At(42, 286), 7),
     Line(At(42, 286), At(44, 294), 7),
     Line(At(44, 294), At(49, 282), 7),
+    Line(At(56, 280), At(60, 294), 7),
+    Line(At(60, 294), At(62, 286), 7),
+    Line(At(62, 286), At(64, 294), 7),
+    Line(At(64, 294), At(69, 282), 7),
+    Line(At(104, 280), At(108, 294), 7),
+    Line(At(108, 294), At(110, 286), 7),
+    Line(At(110, 286), At(112, 294), 7),
+    Line(At(112, 294), At(117, 282), 7),
     Line(At(150, 280), At(154, 294), 7),
     Line(At(154, 294), At(156, 286), 7),
     Line(At(156, 286), At(158, 294), 7),
@@ -240,6 +228,10 @@ constexpr PictureOp kPicture[] = {
     Line(At(172, 294), At(174, 286), 7),
     Line(At(174, 286), At(176, 294), 7),
     Line(At(176, 294), At(181, 282), 7),
+    Line(At(184, 280), At(188, 294), 7),
+    Line(At(188, 294), At(190, 286), 7),
+    Line(At(190, 286), At(192, 294), 7),
+    Line(At(192, 294), At(197, 282), 7),
     Line(At(200, 280), At(204, 294), 7),
     Line(At(204, 294), At(206, 286), 7),
     Line(At(206, 286), At(208, 294), 7),
@@ -256,6 +248,10 @@ constexpr PictureOp kPicture[] = {
     Line(At(280, 294), At(282, 286), 7),
     Line(At(282, 286), At(284, 294), 7),
     Line(At(284, 294), At(289, 282), 7),
+    Line(At(292, 280), At(296, 294), 7),
+    Line(At(296, 294), At(298, 286), 7),
+    Line(At(298, 286), At(300, 294), 7),
+    Line(At(300, 294), At(305, 282), 7),
     Line(At(340, 280), At(344, 294), 7),
     Line(At(344, 294), At(346, 286), 7),
     Line(At(346, 286), At(348, 294), 7),
@@ -268,6 +264,10 @@ constexpr PictureOp kPicture[] = {
     Line(At(384, 294), At(386, 286), 7),
     Line(At(386, 286), At(388, 294), 7),
     Line(At(388, 294), At(393, 282), 7),
+    Line(At(400, 280), At(404, 294), 7),
+    Line(At(404, 294), At(406, 286), 7),
+    Line(At(406, 286), At(408, 294), 7),
+    Line(At(408, 294), At(413, 282), 7),
     Line(At(446, 280), At(450, 294), 7),
     Line(At(450, 294), At(452, 286), 7),
     Line(At(452, 286), At(454, 294), 7),
@@ -279,15 +279,15 @@ constexpr PictureOp kPicture[] = {
 };
 
 constexpr PictureOp kThumbnail[] = {
-    Circle(At(108, 58), 10, 14, Arc(2.2f, 5.1f)),             // the sun
+    Circle(At(118, 49), 20, 14, Arc(3.1416f, 4.7124f)),       // the sun in the corner
     Circle(At(80, 100), 28, 8, Arc(2.8f, 0.35f, 0.45f)),      // the rock, open at the top
     Circle(At(59, 96), 9, 6, Aspect(1.6f)),                   // the fox's bushy tail
     Circle(At(76, 88), 18, 6, Aspect(0.35f)),                 // its body, lying on the rock
     Circle(At(97, 81), 5, 6),                                 // its head, raised to the sun
     Circle(At(98, 80), 1, 6),                                 // its eye
-    // ears, snout, neck and forelegs, then the ground
+    // ears, snout, neck and forelegs, then the ground and the sun's rays
     Draw("BM94,78C6M93,72M97,77BM99,77M102,72M102,78BM102,80M108,77M102,83BM93,84M92,84"
-         "BM92,92M101,93BM46,113C8M114,113"),
+         "BM92,92M101,93BM46,113C8M114,113C14BM96,55M91,56BM102,61M98,64BM110,65M108,69"),
 };
 
 }  // namespace

@@ -25,23 +25,24 @@ constexpr PictureOp kPicture[] = {
     Circle(At(242, 150), 26, 7, Arc(0, 3.1416f)),
     Circle(At(242, 150), 26, 7, Arc(3.1416f, 0, 0.35f)),
     Draw("BD15BL14R28BD7BL32R36BD8BL40R44"),
-    // birds over the lake
+    // birds over the lake, and the notches of the lily pads
     Point(At(200, 95)),
-    Draw("C7E3F3E3F3BR14BU12E3F3E3F3BR12BD16E2F2E2F2"),
-    // the lake's shores, converging towards the near end, and reeds
+    Draw("C7E3F3E3F3BR14BU12E3F3E3F3BR12BD16E2F2E2F2BM152,195M134,198M152,201BM357,187M339,190M357,193BM237,229M219,232M237,235"),
+    // the lake's shores, converging towards the near end, reeds, and the bank of the
+    // near shore
     Line(At(15, 180), At(130, 235), 7),
     Line(At(130, 235), At(250, 297), 7),
-    Draw("BL35BU18U14BR6BD17U18BR6BD21U13BR6BD16U16"),
+    Draw("BL35BU18U14BR6BD17U18BR6BD21U13BR6BD16U16BM15,187M127,241M234,297"),
     Line(At(448, 150), At(380, 215), 7),
     Line(At(380, 215), At(290, 297), 7),
-    // ripples on the water
-    Circle(At(130, 195), 16, 7, Aspect(0.25f)),
-    Circle(At(335, 190), 16, 7, Aspect(0.25f)),
-    Circle(At(250, 240), 18, 7, Aspect(0.25f)),
-    // the jetty with its posts
+    // lily pads floating on the water
+    Circle(At(130, 198), 22, 7, Aspect(0.35f)),
+    Circle(At(335, 190), 22, 7, Aspect(0.35f)),
+    Circle(At(215, 232), 22, 7, Aspect(0.35f)),
+    // the jetty of three wide planks on two posts
     Point(At(270, 250)),
-    Draw("C7R71BL71G6R71BL10E6BL10G6BL10E6BL10G6BL10E6BL10G6"),
-    Draw("BL9D12R4U12BR12D12R4U12BR12D12R4U12BR12D12R4U12"),
+    Draw("C7R80BL80G12R80E12BL24G12BL24E12"),
+    Draw("BD12BL38D14R8U14BR24D14R8U14"),
     // the tree with its round crown
     Circle(At(75, 248), 28, 7),
     Point(At(69, 268)),
@@ -80,9 +81,9 @@ constexpr PictureOp kPicture[] = {
     Draw("C7BU4R100BL100BD8R100"),
     Circle(At(398, 290), 4, 7, Aspect(3)),
     Draw("C7BU4R100BL100BD8R100"),
-    // the window between the logs
+    // the window between the logs, and the door
     Point(At(430, 254)),
-    Draw("C7D22BR30U22BL15D22BL15BU11R30"),
+    Draw("C7D22BR30U22BL15D22BL15BU11R30BM472,298M472,266M490,266M490,298"),
     // the chinks between the logs closed at the roof
     Point(At(440, 195), 7),
     Point(At(430, 205), 7),

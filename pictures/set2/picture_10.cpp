@@ -67,13 +67,13 @@ constexpr PictureOp kThumbnail[] = {
     Circle(At(444, 170), 12, 13),
     Circle(At(456, 143), 9, 14),
     // basket under the first balloon
-    Point(At(408, 176)),
-    Draw("c10r8d5l8u5"),
-    // ropes
-    Line(At(405, 161), At(408, 176), 15),
-    Line(At(419, 161), At(416, 176), 15),
-    Line(At(439, 178), At(441, 191), 15),
-    Line(At(449, 178), At(447, 191), 15),
+    Point(At(406, 176)),
+    Draw("c10r12d5l12u5"),
+    // running to the bottom of the cell
+    Line(At(407, 162), At(407, 176), 15),
+    Line(At(417, 162), At(417, 176), 15),
+    Line(At(440, 179), At(440, 195), 15),
+    Line(At(448, 179), At(448, 195), 15),
     // the sun's eyes
     Point(At(453, 141), 15),
     Point(At(459, 141), 15),

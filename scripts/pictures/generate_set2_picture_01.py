@@ -60,6 +60,10 @@ class Picture:
         if start is None and end is None:
             args = "" if aspect is None else ", Aspect(%s)" % fmt(aspect)
             self._count("Circle")
+        elif end is None:  # a full turn from the start angle
+            parts = [fmt(start)] + ([] if aspect is None else [fmt(aspect)])
+            args = ", ArcFrom(%s)" % ", ".join(parts)
+            self._count("Arc")
         else:
             parts = [fmt(start), fmt(end)] + ([] if aspect is None else [fmt(aspect)])
             args = ", Arc(%s)" % ", ".join(parts)
@@ -175,13 +179,13 @@ def build():
     pic.note("its bushy tail, hanging over the rock down to the grass")
     pic.chain(TAIL_OUTER, snap_start=True, snap_end=True)
     pic.chain(TAIL_INNER[:1] + TAIL_INNER[2:], snap_end=True)
-    pic.note("the white tip of the tail, the haunch, the near foreleg and the white chest")
+    pic.note("the white tip of the tail, a stroke of its fur, the near foreleg and the white chest")
     pic.fitted_arc((160, 230), 24, 1.571, 0.2, 2.9)
-    pic.fitted_arc((240, 186), 28, 1.571, 0.1, 3.0)
+    pic.circle((165, 195), 18, 2.0, 3.6)
     pic.chain(FORELEG, snap_start=True, snap_end=True)
     pic.chain(BIB, snap_start=True, snap_end=True)
-    pic.note("its face: the eye closed in the sun, the nose, whiskers and the inner ears")
-    pic.circle((338, 96), 4, 3.4, 6.0)
+    pic.note("its face: the open eye, the nose, whiskers and the inner ears")
+    pic.circle((338, 96), 6, 0)
     pic.point((370, 92))
     for a, b in (((356, 102), (370, 106)), ((354, 104), (364, 112)), ((310, 86), (312, 98)),
                  ((327, 82), (328, 94))):
@@ -202,8 +206,8 @@ def build():
         pic.chain([(x, y - 1), (x, 297)])
         mid = (x, (y + 297) // 2 + 3)
         pic.chain([mid, (x + 12, mid[1] - 8)])
-    pic.note("tufts of grass, standing just clear of the ground line")
-    pic.chain([(363, 208), (367, 218), (368, 213), (370, 218), (374, 210)])
+    pic.note("tufts of grass, standing just clear of the ground line, none on the rock")
+    pic.chain([(216, 280), (220, 294), (222, 286), (224, 294), (229, 282)])
     for x in TUFTS_ON_THE_GROUND:
         g = line_y((150, 222), (497, 220), x) if x >= 150 else line_y((15, 224), (150, 222), x)
         g -= 2
@@ -213,8 +217,10 @@ def build():
     return pic
 
 
-TUFTS_ON_THE_GROUND = (22, 40, 100, 120, 212, 244, 270, 300, 330, 392, 408, 466, 482)
-TUFTS_IN_THE_MEADOW = (20, 36, 150, 168, 200, 236, 256, 276, 340, 356, 380, 446, 468)
+# No tuft stands on the rock's top: those that would go into the meadow.
+TUFTS_ON_THE_GROUND = (22, 40, 100, 120, 392, 408, 466, 482)
+TUFTS_IN_THE_MEADOW = (20, 36, 56, 104, 150, 168, 184, 200, 236, 256, 276, 292, 340, 356, 380, 400,
+                       446, 468)
 
 
 def on_line(a, b, y):
@@ -243,15 +249,15 @@ BIB = [(352, 101), (346, 114), (346, 130), (348, 150), (346, 164)]
 
 
 THUMBNAIL = """\
-    Circle(At(108, 58), 10, 14, Arc(2.2f, 5.1f)),             // the sun
+    Circle(At(118, 49), 20, 14, Arc(3.1416f, 4.7124f)),       // the sun in the corner
     Circle(At(80, 100), 28, 8, Arc(2.8f, 0.35f, 0.45f)),      // the rock, open at the top
     Circle(At(59, 96), 9, 6, Aspect(1.6f)),                   // the fox's bushy tail
     Circle(At(76, 88), 18, 6, Aspect(0.35f)),                 // its body, lying on the rock
     Circle(At(97, 81), 5, 6),                                 // its head, raised to the sun
     Circle(At(98, 80), 1, 6),                                 // its eye
-    // ears, snout, neck and forelegs, then the ground
+    // ears, snout, neck and forelegs, then the ground and the sun's rays
     Draw("BM94,78C6M93,72M97,77BM99,77M102,72M102,78BM102,80M108,77M102,83BM93,84M92,84"
-         "BM92,92M101,93BM46,113C8M114,113"),
+         "BM92,92M101,93BM46,113C8M114,113C14BM96,55M91,56BM102,61M98,64BM110,65M108,69"),
 """
 
 

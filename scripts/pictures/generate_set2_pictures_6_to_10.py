@@ -138,29 +138,27 @@ def picture_06():
     p.circle((153, 104), 6)
     p.arc((360, 104), 18, 4.44, 1.84)
     p.circle((367, 104), 6)
-    p.note("dot eyes, big nose, rosy cheeks")
+    p.note("dot eyes with their rims, big nose, small rosy cheeks")
     p.circle((244, 58), 1)
     p.circle((258, 58), 1)
+    p.circle((244, 58), 6)
+    p.circle((258, 58), 6)
     p.circle((253, 74), 20, aspect=0.5)
     p.point((244, 70))
     p.arc((245, 76), 4, 3.1415927, 0)
     p.arc((261, 76), 4, 3.1415927, 0)
-    p.circle((205, 76), 12)
-    p.circle((315, 76), 12)
-    p.note("grinning mouth: lips, two rows of teeth, tongue, dimples, chin")
+    p.arc((196, 80), 9, 0)
+    p.arc((324, 80), 9, 0)
+    p.note("grinning mouth: lips, one row of big teeth, tongue, dimples")
     curves = []
-    for start, end, aspect in ((3.1415927, 0, 0.15625), (3.613, 5.811, 0.34375),
-                               (3.841, 5.583, 0.5), (3.1415927, 0, 0.71875)):
+    for start, end, aspect in ((3.1415927, 0, 0.15625), (3.613, 5.811, 0.34375), (3.1415927, 0, 0.71875)):
         p.arc((260, 95), 64, start, end, aspect)
         curves.append(circle_pixels(260, 95, 64, start, end, aspect))
-    for x in (206, 218, 230, 242, 254, 266, 278, 290, 302, 314):
+    for x in (206, 224, 242, 260, 278, 296, 314):
         p.link((x, bottom_in_column(curves[0], x)), (x, bottom_in_column(curves[1], x)), True, True)
-    for x in (214, 229, 244, 260, 276, 291, 306):
-        p.link((x, bottom_in_column(curves[2], x)), (x, bottom_in_column(curves[3], x)), True, True)
-    p.arc((272, 116), 10, 3.1415927, 0, 0.6)
+    p.arc((260, 117), 18, 3.1415927, 0, 0.6)
     p.arc((189, 95), 7, 2.0, 4.3)
     p.arc((331, 95), 7, 5.12, 1.14)
-    p.arc((260, 146), 12, 3.6, 5.8, 0.3)
     p.note("bow tie")
     p.circle((260, 162), 6)
     for side in (-1, 1):
@@ -227,7 +225,7 @@ def picture_06():
     p.arc((301, 282), 57, 0, 1.5707964, 0.35087719)
     p.arc((301, 282), 40, 0, 1.5707964, 0.35)
     p.note("floor boards")
-    for x0 in range(60, 451, 30):
+    for x0 in range(58, 458, 17):
         p.link((x0, 283), (round(260 + (x0 - 260) * 1.2), 297), False, True)
     return p
 
@@ -568,13 +566,14 @@ def thumbnail_10():
     t.circle((444, 170), 12, 13)
     t.circle((456, 143), 9, 14)
     t.note("basket under the first balloon")
-    t.point((408, 176), None)
-    t.draw("c10r8d5l8u5")
-    t.note("ropes")
-    t.line((405, 161), (408, 176), 15)
-    t.line((419, 161), (416, 176), 15)
-    t.line((439, 178), (441, 191), 15)
-    t.line((449, 178), (447, 191), 15)
+    t.point((406, 176), None)
+    t.draw("c10r12d5l12u5")
+    t.note("ropes: round envelopes, the first hanging over its basket, the second's ropes")
+    t.note("running to the bottom of the cell")
+    t.line((407, 162), (407, 176), 15)
+    t.line((417, 162), (417, 176), 15)
+    t.line((440, 179), (440, 195), 15)
+    t.line((448, 179), (448, 195), 15)
     t.note("the sun's eyes")
     t.point((453, 141), 15)
     t.point((459, 141), 15)

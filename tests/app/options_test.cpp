@@ -36,11 +36,12 @@ TEST(SettingsFile, TableOfGoodAndBadFiles) {
       {"comments and blanks only", "# a comment\n\n   \n\t# another\n", {}, {}},
       {"every setting",
        "fullscreen = yes\nmouse = no\nsave = on\ndata-dir = /srv/pictures\nundo = off\nhelp = false\n"
-       "sound = off\nquit = locked\n",
+       "sound = off\nquit = locked\nprint = no\ndetail = 5\n",
        Make([](Settings& s) { s.fullscreen = true; }, [](Settings& s) { s.mouse = false; },
             [](Settings& s) { s.save = true; }, [](Settings& s) { s.data_dir = "/srv/pictures"; },
             [](Settings& s) { s.undo = false; }, [](Settings& s) { s.help = false; },
-            [](Settings& s) { s.sound = false; }, [](Settings& s) { s.quit_locked = true; }),
+            [](Settings& s) { s.sound = false; }, [](Settings& s) { s.quit_locked = true; },
+            [](Settings& s) { s.print = false; }, [](Settings& s) { s.detail = 5; }),
        {}},
       {"spacing, case, CRLF and trailing comments",
        "  SOUND=Off\r\nQuit   =   FREE   # for now\r\nfullscreen\t=\tTRUE\t# big\n",
@@ -51,12 +52,14 @@ TEST(SettingsFile, TableOfGoodAndBadFiles) {
       {"home folder and a # inside a path", "data-dir = ~/kids#1 pictures\n",
        Make([](Settings& s) { s.data_dir = "/home/ann/kids#1 pictures"; }), {}},
       {"unknown names and bad values are said once each and skipped",
-       "colour = red\nsound = loud\nquit = yes\nundo =\ndata-dir = pictures\njust words\nhelp = no\n",
+       "colour = red\nsound = loud\nquit = yes\nundo =\ndata-dir = pictures\njust words\nhelp = no\n"
+       "detail = 6\ndetail = 2x\n",
        Make([](Settings& s) { s.help = false; }),
        {"f:1: unknown setting 'colour'", "f:2: sound takes yes or no (on or off), not 'loud'",
         "f:3: quit takes locked or free, not 'yes'", "f:4: undo takes yes or no (on or off), not ''",
         "f:5: data-dir takes a folder starting with / or ~/, not 'pictures'",
-        "f:6: not a setting: 'just words' (a setting reads name = value)"}},
+        "f:6: not a setting: 'just words' (a setting reads name = value)",
+        "f:8: detail takes a number from 1 to 5, not '6'", "f:9: detail takes a number from 1 to 5, not '2x'"}},
       {"a command-line spelling is no setting name", "--no-sound = yes\nno-sound = yes\n", {},
        {"f:1: unknown setting '--no-sound'", "f:2: unknown setting 'no-sound'"}},
       {"a NUL byte and no final newline", "sound = o\0ff\nmouse = no"sv,
@@ -135,12 +138,19 @@ TEST(SettingsFile, TheCommandLineWins) {
   file.sound = false;
   file.quit_locked = true;
   file.data_dir = "/from/file";
+  file.print = false;
+  file.detail = 4;
 
   Options plain = FromCommandLine({});
   ApplySettings(file, plain);
   EXPECT_TRUE(plain.fullscreen && plain.no_mouse && plain.no_undo && plain.no_help && plain.no_sound &&
               plain.quit_lock);
   EXPECT_EQ(plain.data_dir, "/from/file");
+  EXPECT_TRUE(plain.no_print);
+  EXPECT_EQ(plain.detail, 4);
+  Options detailed = FromCommandLine({"--detail", "2"});
+  ApplySettings(file, detailed);
+  EXPECT_EQ(detailed.detail, 2);
 
   // Where the work goes is decided by the command line whole.
   Options own_dir = FromCommandLine({"--data-dir", "/mine"});

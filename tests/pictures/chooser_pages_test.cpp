@@ -47,6 +47,20 @@ TEST(ChooserPages, EveryPictureFileInTheTreeIsOnAPageAndEveryPageHasItsPictures)
   EXPECT_TRUE(PictureOps("no-such-folder", 1).empty());
 }
 
+// The Page button's round: every page in turn, or without the added pages the first
+// three as they always were.
+TEST(ChooserPages, ThePageButtonVisitsEveryPageOrOnlyTheFirstThree) {
+  for (const bool added : {true, false}) {
+    std::string round;
+    int page = 0;
+    do {
+      round += std::string(ChooserPages()[static_cast<std::size_t>(page)].label) + ", ";
+      page = NextPage(page, added);
+    } while (page != 0);
+    EXPECT_EQ(round, added ? "Page 1, Page 2, Page 3, Page 4, " : "Page 1, Page 2, Page 3, ") << added;
+  }
+}
+
 TEST(ChooserPages, TheDocumentsCountThePicturesOfTheTable) {
   const std::string total = std::to_string(PictureTotal());
   const std::regex count(R"((\d+) line pictures|All (\d+) pictures)");

@@ -1,4 +1,4 @@
-// Region tests run over all 29 pictures alike: every named element is a region of its
+// Region tests run over all 44 pictures alike: every named element is a region of its
 // own, a redraw gives the same pixels, and no region is too small or too narrow for a
 // child to fill unless a given part of the picture forces it.
 #include <gtest/gtest.h>
@@ -45,6 +45,7 @@ std::vector<PictureId> AllPictures() {
   std::vector<PictureId> all;
   for (int n = 1; n <= 14; ++n) all.push_back({1, n});
   for (int n = 1; n <= 15; ++n) all.push_back({2, n});
+  for (int n = 1; n <= 15; ++n) all.push_back({3, n});
   return all;
 }
 
@@ -52,7 +53,7 @@ class PictureRegionsTest : public ::testing::TestWithParam<PictureId> {};
 
 TEST_P(PictureRegionsTest, EveryElementIsItsOwnRegion) {
   const PictureId id = GetParam();
-  const auto tables = id.set == 1 ? Set1RegionPoints() : Set2RegionPoints();
+  const auto tables = id.set == 1 ? Set1RegionPoints() : id.set == 2 ? Set2RegionPoints() : Set3RegionPoints();
   ASSERT_EQ(tables[id.number - 1].number, id.number);
   EXPECT_EQ(RegionFaults(Operations(id), tables[id.number - 1].points), "");
 }
@@ -194,8 +195,12 @@ constexpr GivenPocket kGivenPockets[] = {
     {2, 4, 461, 274, kLogRows},  // 38 px, width 1
     {2, 4, 398, 275, kLogRows},  // 32 px, width 1
     {2, 4, 398, 277, kLogRows},  // 7 px, width 1
-    {2, 4, 398, 285, kLogRows},  // 100 px, width 1
+    {2, 4, 398, 285, kLogRows},  // 74 px, width 1
     {2, 4, 398, 287, kLogRows},  // 7 px, width 1
+    {2, 4, 473, 275, kLogRows},  // 17 px, width 1: the door's part of a slit
+    {2, 4, 491, 275, kLogRows},  // 7 px, width 1
+    {2, 4, 473, 285, kLogRows},  // 17 px, width 1
+    {2, 4, 491, 285, kLogRows},  // 7 px, width 1
     {2, 6, 244, 58, kDotEyes},  // 1 px, width 1
     {2, 6, 258, 58, kDotEyes},  // 1 px, width 1
     {2, 9, 142, 101, kStarPoint},  // 1 px, width 1

@@ -1,4 +1,4 @@
-// The named element points of every picture of both sets, for the region tests that
+// The named element points of every picture of the three sets, for the region tests that
 // run over all pictures alike.
 #pragma once
 
@@ -13,8 +13,9 @@ struct PictureRegions {
   std::span<const testing::ElementPoint> points;
 };
 
-// Pictures 1..14 of set 1 and 1..15 of set 2, in order.
+// Pictures 1..14 of set 1 and 1..15 of sets 2 and 3, in order.
 std::span<const PictureRegions> Set1RegionPoints();
 std::span<const PictureRegions> Set2RegionPoints();
+std::span<const PictureRegions> Set3RegionPoints();
 
 }  // namespace chromalo

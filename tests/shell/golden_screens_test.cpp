@@ -33,7 +33,7 @@ TEST(GoldenScreens, ChooserPagesAndPageButton) {
   session.Mouse(470, 312, 1).Wait(kMidPress).Snap("page-button-pressed").Release().Wait(1).Snap("chooser-page2");
   session.Click(470, 312).Wait(1).Snap("chooser-page3");
   // Round the pages to the first.
-  for (std::size_t turn = 3; turn <= ChooserPages().size(); ++turn) session.Click(470, 312).Wait(1);
+  for (std::size_t turn = 3; turn <= static_cast<std::size_t>(GivenPageCount()); ++turn) session.Click(470, 312).Wait(1);
   session.Mouse(40, 312, 1).Wait(kMidPress).Snap("quit-button-pressed");
   session.Run();
   for (const char* name : {"chooser-page1", "page-button-pressed", "chooser-page2", "chooser-page3",

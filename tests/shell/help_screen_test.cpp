@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program/layout.h"
+#include "shell/how_to_play.h"
 #include "surface/scan_codes.h"
 #include "tests/support/session.h"
 
@@ -57,6 +58,13 @@ TEST(HelpScreen, F1ShowsItAndAKeyOrAClickGoesBackExactly) {
       s.Run();
       SCOPED_TRACE(std::string(place.name) + (by_click ? " by click" : " by key"));
       EXPECT_TRUE(ShowsHelp(s.snap("help")));
+      // The whole table fits: its last entry is shown.
+      bool last_shown = false;
+      for (int row = layout::kHelpFirstRow; row <= layout::kHelpLastRow; ++row) {
+        last_shown = last_shown || ShowsText(s.snap("help"), row, layout::kHelpInputColumn,
+                                             std::string(std::end(kHowToPlay)[-1].input), 15);
+      }
+      EXPECT_TRUE(last_shown);
       EXPECT_EQ(s.snap("after").page(0), s.snap("before").page(0));
       EXPECT_EQ(s.snap("after").palette(), s.snap("before").palette());
       EXPECT_EQ(s.snap("after").pen, s.snap("before").pen);

@@ -116,7 +116,7 @@ TEST(HowToPlay, TheChooserRowsNameThePagesOfTheTable) {
     if (pages[i].arrow_draw) arrow_draw = "the last cell of " + name + " opens Arrow Draw";
     if (pages[i].shows == PageShows::kKeptDrawings) drawings = name + " shows your drawings";
   }
-  const std::string turn = "(after page " + std::to_string(pages.size()) + ", page 1)";
+  const std::string turn = "(after page " + std::to_string(GivenPageCount()) + ", page 1)";
   std::string chooser;
   for (const HowToPlayEntry& e : kHowToPlay) {
     if (e.screen == "Chooser") chooser += std::string(e.effect) + "\n";

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "program/layout.h"
+#include "shell/chooser.h"
 #include "shell/kept_work.h"
 #include "surface/indexed_png.h"
 #include "surface/file_writer.h"
@@ -39,6 +40,7 @@ constexpr int kBarY = 319;
 
 constexpr int Middle(const HitRegion& r, bool x) { return x ? (r.x1 + r.x2) / 2 : (r.y1 + r.y2) / 2; }
 constexpr int kNewX = Middle(layout::kNewPicturePlace.hit, true);
+constexpr int kClearX = Middle(layout::kClearPlace.hit, true);
 constexpr int kQuitX = Middle(layout::kQuitPlace.hit, true);
 constexpr int kPageX = Middle(layout::kPagePlace.hit, true), kPageY = 312;
 constexpr int kYesX = Middle(layout::kYes, true), kYesY = Middle(layout::kYes, false);
@@ -129,12 +131,47 @@ TEST_F(KeptWork, ChangesAreKeptWithinSecondsAndOnClosing) {
   EXPECT_EQ(CanvasDifference(again.snap("reopened"), s.snap("left")), "");
 }
 
+// A picture's cell shows its colouring, reduced as the drawings are, from the moment
+// the child leaves it until it is cleared; without a store, the chooser stays as it
+// always was.
+TEST_F(KeptWork, AColouredPictureShowsInItsCellUntilItIsCleared) {
+  Session s(Kept());
+  s.PassTitle().Snap("fresh");
+  s.Click(344, 85).Wait(0.5).Click(kMagentaX, kMagentaY).Wait(0.2).Click(kBx, kBy).Wait(0.2).Snap("left");
+  Answer(s, kNewX).Snap("coloured");
+  s.Click(344, 85).Wait(0.5);
+  Answer(s, kClearX);
+  Answer(s, kNewX).Snap("cleared");
+  s.Run();
+  DrawSurface expected = s.snap("fresh");
+  std::vector<std::uint8_t> left;
+  for (int y = layout::kCanvasPixels.y1; y <= layout::kCanvasPixels.y2; ++y) {
+    for (int x = layout::kCanvasPixels.x1; x <= layout::kCanvasPixels.x2; ++x) left.push_back(s.snap("left").GetPixel(x, y));
+  }
+  DrawReducedCanvas(expected, left, 4);
+  EXPECT_NE(CanvasDifference(expected, s.snap("fresh")), "") << "the colouring changes the cell";
+  EXPECT_EQ(CanvasDifference(s.snap("coloured"), expected), "");
+  EXPECT_EQ(CanvasDifference(s.snap("cleared"), s.snap("fresh")), "");
+
+  Session unkept;
+  unkept.PassTitle().Snap("fresh").Click(344, 85).Wait(0.5).Click(kMagentaX, kMagentaY).Wait(0.2).Click(kBx, kBy).Wait(0.2);
+  Answer(unkept, kNewX).Snap("chooser").Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Snap("page3");
+  unkept.Run();
+  EXPECT_EQ(CanvasDifference(unkept.snap("chooser"), unkept.snap("fresh")), "");
+  Session untouched;
+  untouched.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Snap("page3");
+  untouched.Run();
+  EXPECT_EQ(CanvasDifference(unkept.snap("page3"), untouched.snap("page3")), "");
+  EXPECT_TRUE(testing::ShowsText(unkept.snap("page3"), 22, 18, "   saved pictures - Coming Soon", 14));
+}
+
 TEST_F(KeptWork, ADrawingIsShownOnPageThreeAndOpensAsItWasLeft) {
-  // With nothing kept, page 3 is its notice, as always.
+  // With nothing kept, page 3 says where drawings come from.
   Session empty(Kept());
   empty.PassTitle().Click(kPageX, kPageY).Wait(1).Click(kPageX, kPageY).Wait(1).Snap("page3");
   empty.Run();
-  EXPECT_EQ(testing::CompareWithGolden(empty.snap("page3"), "chooser-page3"), "");
+  EXPECT_TRUE(testing::ShowsText(empty.snap("page3"), 20, 18, "Your Arrow-Draw pictures go here:", 14));
+  EXPECT_TRUE(testing::ShowsText(empty.snap("page3"), 22, 18, "   start one in the last box of Page 1", 14));
 
   Session s(Kept());
   // Arrow Draw from cell 15, a start click, strokes, Q; then a fill and New Picture.
@@ -281,7 +318,7 @@ TEST_F(KeptWork, PastTheLastNumberNoDrawingIsKeptAndTheParentIsTold) {
 
 TEST(DrawingNumbers, OnlyNumbersUpToTheLastAreDrawings) {
   const std::pair<const char*, int> cases[] = {
-      {"drawing-0001.png", 1},       {"drawing-9999.png", kLastDrawingNumber}, {"drawing-10000.png", 0},
+      {"drawing-0001.png", 1},       {"drawing-9999.png", kLastNumber}, {"drawing-10000.png", 0},
       {"drawing-2147483647.png", 0}, {"drawing-99999999999.png", 0},           {"drawing--5.png", 0},
       {"drawing-.png", 0},           {"drawing-0003.png.bad-1", 0},
   };

@@ -4,6 +4,7 @@
 
 #include "pictures/chooser_pages.h"
 #include "program/text_grid.h"
+#include "shell/chooser.h"
 #include "tests/support/session.h"
 #include "tools/swatches.h"
 
@@ -66,7 +67,7 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   Session session;
   session.PassTitle();
   // Round every page of the table and back to the first.
-  const int pages = static_cast<int>(ChooserPages().size());
+  const int pages = GivenPageCount();
   for (int turn = 1; turn <= pages; ++turn) {
     session.Click(kPageX, kBarChooserY).Wait(1).Snap("page" + std::to_string(turn % pages + 1));
   }
@@ -85,6 +86,41 @@ TEST(MainScreen, PageButtonTurnsThePagesRoundAndHoldingTurnsOnePerPress) {
   held.Run();
   // Each press animation takes about half a second: 1.3 s of holding turns two or three pages.
   EXPECT_NE(held.program().shown_page, 0);
+}
+
+// The added fourth page shows its thumbnails and opens its pictures like the first
+// two; with added pages off, the Page button goes from page 3 back to page 1.
+TEST(MainScreen, TheAddedPageOpensItsPicturesAndCanBeLeftOut) {
+  Session session;
+  session.PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) session.Click(kPageX, kBarChooserY).Wait(1);
+  session.Snap("page4").Click(80, 84).Wait(1).Snap("picture");
+  EXPECT_FALSE(session.Run());
+  const DrawSurface& page4 = session.snap("page4");
+  EXPECT_TRUE(ShowsText(page4, 41, 57, "Page 4", 11));
+  DrawSurface thumbnails = page4;
+  ClearCanvas(thumbnails);
+  DrawChooserGrid(thumbnails);
+  DrawThumbnails(thumbnails, ChooserPages()[3]);
+  DrawSurface picture = page4;
+  ClearCanvas(picture);
+  DrawPicture(picture, "set3", 1);
+  int thumbnail_wrong = 0, picture_wrong = 0;
+  for (int y = 29; y <= 297; ++y) {
+    for (int x = 15; x <= 497; ++x) {
+      thumbnail_wrong += page4.GetPixel(x, y) != thumbnails.GetPixel(x, y);
+      picture_wrong += session.snap("picture").GetPixel(x, y) != picture.GetPixel(x, y);
+    }
+  }
+  EXPECT_EQ(thumbnail_wrong, 0);
+  EXPECT_EQ(picture_wrong, 0);
+
+  Session classic;
+  classic.Do([](Program& p, HeadlessPlatform&) { p.features.added_pages = false; }).PassTitle();
+  for (int turn = 1; turn <= 3; ++turn) classic.Click(kPageX, kBarChooserY).Wait(1);
+  classic.Snap("after page 3");
+  EXPECT_FALSE(classic.Run());
+  EXPECT_TRUE(ShowsText(classic.snap("after page 3"), 41, 57, "Page 1", 11));
 }
 
 TEST(MainScreen, QuitFromTheChooserAtOnce) {
@@ -144,6 +180,31 @@ TEST(MainScreen, SwatchClickChoosesTheFillAndMovesTheMarker) {
   between.Run();
   EXPECT_EQ(between.snap("after").GetPixel(CrayonX(1), CrayonY(1) + 26), 15);
   EXPECT_EQ(between.program().current_tile, Swatch(BuildSwatchTiles(), 1, 1));
+}
+
+// A press held on a crayon draws the panel once; what draws over the crayons while
+// it is held is drawn over again, and the screen ends as one click leaves it.
+TEST(MainScreen, AHeldCrayonPressDrawsThePanelOnceUnlessDrawnOver) {
+  const int tile = DrawSurface::TileOf(CrayonX(1), CrayonY(1));
+  std::uint64_t drawn = 0;
+  Session held;
+  OpenPicture4(held).Mouse(CrayonX(3) + 6, CrayonY(2) + 10, 1).Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    drawn = p.surface.tile_generation(tile);
+  });
+  held.Wait(0.3).Do([&](Program& p, HeadlessPlatform&) {
+    EXPECT_EQ(p.surface.tile_generation(tile), drawn);
+    p.surface.PutPixel(CrayonX(1), CrayonY(1), 0);  // a pixel of crayon (1,1)'s outline
+  });
+  held.Wait(0.3).Snap("redrawn").Release().Wait(0.2).Snap("after");
+  held.Run();
+  EXPECT_GT(held.snap("redrawn").tile_generation(tile), drawn);
+  EXPECT_EQ(held.snap("redrawn").GetPixel(CrayonX(1), CrayonY(1)), 7);
+  Session clicked;
+  OpenPicture4(clicked).Click(CrayonX(3) + 6, CrayonY(2) + 10).Wait(0.4).Snap("after");
+  clicked.Run();
+  EXPECT_EQ(held.snap("after").page(0), clicked.snap("after").page(0));
+  EXPECT_EQ(held.snap("after").pen, clicked.snap("after").pen);
+  EXPECT_EQ(held.snap("after").drawing_colour, clicked.snap("after").drawing_colour);
 }
 
 TEST(MainScreen, RightAndBothButtonsNeverAct) {

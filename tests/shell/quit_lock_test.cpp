@@ -2,6 +2,7 @@
 // only while Shift is held.
 #include <gtest/gtest.h>
 
+#include "surface/scan_codes.h"
 #include "tests/support/session.h"
 
 namespace chromalo {
@@ -54,6 +55,26 @@ TEST(QuitLock, ExitQuestionSaysSoAndItsYesNeedsShift) {
   EXPECT_EQ(session.snap("yes without shift").page(0), session.snap("asked").page(0));
   EXPECT_FALSE(ShowsText(session.snap("no"), layout::kDialogTitle.row, layout::kDialogTitle.column,
                          "SHIFT+YES=EXIT", 12));
+}
+
+// The row of the help screen where `text` stands in the effect column, or 0.
+int HelpRow(const DrawSurface& s, std::string_view text) {
+  for (int row = layout::kHelpFirstRow; row <= layout::kHelpLastRow; ++row) {
+    if (ShowsText(s, row, layout::kHelpEffectColumn, text, 7)) return row;
+  }
+  return 0;
+}
+
+TEST(QuitLock, TheHelpSaysQuitNeedsShift) {
+  Session locked = Locked();
+  locked.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
+  Session plain;
+  plain.PassTitle().Key(ExtendedKey(kScanF1)).Wait(0.5).Snap("help");
+  locked.Run();
+  plain.Run();
+  EXPECT_NE(HelpRow(locked.snap("help"), "ends the program only while Shift is held"), 0);
+  EXPECT_EQ(HelpRow(plain.snap("help"), "ends the program only while Shift is held"), 0);
+  EXPECT_NE(HelpRow(plain.snap("help"), "ends the program at once"), 0);
 }
 
 TEST(QuitLock, OffByDefaultTheQuestionIsAsAlways) {

@@ -143,7 +143,7 @@ TEST(StrayPresses, HoldingPageTurnsOnePagePerPress) {
     double seconds;
     int page;
   };
-  for (const Hold hold : {Hold{0.3, 2}, Hold{0.8, 3}, Hold{1.3, 1}}) {
+  for (const Hold hold : {Hold{0.3, 2}, Hold{0.8, 3}, Hold{1.3, 4}}) {
     Session s;
     s.PassTitle().Mouse(kPageX, kPageY, 1).Wait(hold.seconds).Release().Wait(1).Snap("end");
     s.Run();

@@ -544,7 +544,7 @@ void Soak::PressedLook(const DrawSurface& s, Button button) {
 void Soak::CheckFreshPicture(const DrawSurface& s) {
   DrawSurface expected = s;
   ClearCanvas(expected);
-  DrawPicture(expected, "set" + std::to_string(page_), picture_);
+  DrawPicture(expected, ChooserPages()[static_cast<std::size_t>(page_) - 1].folder, picture_);
   std::string where;
   Check(SameExceptTimer(s.page(0), expected.page(0), where), "a picture is drawn fresh into a cleared canvas",
         "page " + std::to_string(page_) + " picture " + std::to_string(picture_) + " at " + where);
@@ -684,7 +684,7 @@ void Soak::TurnPage(Session& s, int x, int y, bool hold_on) {
   }
   s.Wait(0.02).Do([this, before, hold_on](Program& p, HeadlessPlatform&) {
     const int shown = p.shown_page + 1;
-    if (!hold_on) Check(shown == before % 3 + 1, "the page button turns one page", std::to_string(shown));
+    if (!hold_on) Check(shown == NextPage(before - 1) + 1, "the page button turns one page", std::to_string(shown));
     if (shown != before) PressedLook(p.surface, kPageButton);
     page_ = shown;
   });

@@ -332,5 +332,26 @@ TEST(FillAgainstOracle, Mazes) {
   }
 }
 
+// Open regions of long spans where a row already shows the colours the fill gives
+// it: the procedure stops there, and the rows beyond it stay as they were.
+TEST(FillAgainstOracle, OpenRegionsStopAtARowAlreadyPainted) {
+  const TilePattern checker{0x55, 0xAA, 0xFF, 0xFF, 0xAA, 0x55, 0xFF, 0xFF};
+  for (int fill = 0; fill < 2; ++fill) {
+    for (const int row : {300, 2}) {
+      DrawSurface s;
+      DrawBox(s, PointArg::At(100, 50), PointArg::At(200, 120), 7);  // an island
+      for (int x = 0; x < kScreenWidth; ++x) s.PutPixel(x, row, fill == 0 ? 4 : checker.ColourAt(row % 2, x));
+      Case c;
+      c.border = 7;
+      c.seed_x = 320;
+      c.seed_y = 175;
+      c.pattern_fill = fill == 1;
+      if (fill == 0) c.paint = 4;
+      else c.tile = checker;
+      Compare(s, c, "row " + std::to_string(row));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chromalo

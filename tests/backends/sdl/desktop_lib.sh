@@ -113,6 +113,20 @@ wait_exit() {
   done
 }
 
+# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
+move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
+click_at() { move_to "$1" "$2"; xdotool click 1; }
+
+# to_main_screen PROMPT MAIN: focuses the window, waits for the title's prompt (the
+# headless picture PROMPT), answers it and waits for the main screen (MAIN).
+to_main_screen() {
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+  move_to 300 145
+  wait_for_screen "$PICTURES" "$1" 300 145 "the title's prompt" 40 47
+  xdotool key space
+  wait_for_screen "$PICTURES" "$2" 300 145 "the main screen"
+}
+
 # Answers about a PNG file (see png_tool.py).
 png() { python3 "$DESKTOP_LIB_DIR/png_tool.py" "$@"; }
 

@@ -4,7 +4,8 @@
 # again, the program shows that picture with its colouring when it is opened, as the
 # headless mode shows it after the same steps with a data folder of its own. The
 # file kept is a whole PNG with the headless mode's very bytes, and nothing else is
-# left in the folder.
+# left in the folder. With a folder that cannot be made, the window's title says the
+# pictures are not being kept.
 # Usage: kept_work_test.sh PATH/TO/chromalo
 set -u
 CHROMALO=${1:?usage: kept_work_test.sh PATH/TO/chromalo}
@@ -35,19 +36,13 @@ cmp -s "$DESKTOP_TMP/picture.png" "$DESKTOP_TMP/reopened.png" && fail "the refer
 
 DATA="$DESKTOP_TMP/kept"
 start_xvfb
-# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
-move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
-click_at() { move_to "$1" "$2"; xdotool click 1; }
 
 # Starts the program keeping in DATA and opens picture 4 of page 1, which must show
-# the screen $1 ($2 names it); the pointer stands away from what is compared until then.
+# the screen $1 ($2 names it) after the main screen $3 (its cell shows the colouring
+# kept); the pointer stands away from what is compared until then.
 open_picture() {
   start_chromalo "$CHROMALO" --data-dir "$DATA"
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  move_to 300 145
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
-  xdotool key space
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
+  to_main_screen "$DESKTOP_TMP/prompt.png" "${3:-$DESKTOP_TMP/main.png}"
   click_at 344 85
   wait_for_screen "$PICTURES" "$1" 344 85 "$2"
 }
@@ -70,7 +65,24 @@ close_and_wait
 [ "$(png "$DATA/set1-04.png" size)" = "496 280" ] || fail "set1-04.png is no whole 496 x 280 PNG"
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png differs from the headless mode's"
 
-open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept"
+open_picture "$DESKTOP_TMP/reopened.png" "picture 4 with its colouring kept" "$DESKTOP_TMP/main2.png"
 close_and_wait
 cmp -s "$DATA/set1-04.png" "$REF_DATA/set1-04.png" || fail "set1-04.png changed though nothing was coloured"
+
+# A folder that cannot be made (a file stands where its parent should be): once a
+# colouring waits to be kept, the window's title says the pictures are not kept.
+echo "not a folder" > "$DESKTOP_TMP/a-file"
+DATA="$DESKTOP_TMP/a-file/chromalo"
+open_picture "$DESKTOP_TMP/picture.png" "picture 4 with nothing kept"
+click_at 567 200
+click_at 250 60
+title=""
+for _ in $(seq $((DEADLINE * 10))); do
+  title=$(xdotool getwindowname "$WIN" 2>/dev/null)
+  case "$title" in *"not being kept"*) break ;; esac
+  sleep 0.1
+done
+case "$title" in *"not being kept"*) ;; *) fail "the title says '$title', not that the pictures are not being kept" ;; esac
+grep -q "cannot keep your pictures" "$DESKTOP_TMP/err" || fail "standard error does not say it: $(cat "$DESKTOP_TMP/err")"
+close_and_wait
 echo "PASS"

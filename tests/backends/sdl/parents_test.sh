@@ -21,15 +21,7 @@ start_xvfb
 export CHROMALO_TEST_AUDIODRIVER=disk
 AUDIO="$DESKTOP_TMP/audio.raw"
 export SDL_DISKAUDIOFILE="$AUDIO"
-move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
-click_at() { move_to "$1" "$2"; xdotool click 1; }
-to_chooser() {
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  move_to 300 145
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/prompt.png" 300 145 "the title's prompt" 40 47
-  xdotool key space
-  wait_for_screen "$PICTURES" "$DESKTOP_TMP/main.png" 300 145 "the main screen"
-}
+to_chooser() { to_main_screen "$DESKTOP_TMP/prompt.png" "$DESKTOP_TMP/main.png"; }
 close_window() { python3 "$HERE/close_window.py" "$WIN" || fail "cannot ask the window to close"; }
 ended_with_0() {
   wait_exit "$PID"

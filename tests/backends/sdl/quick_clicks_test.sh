@@ -21,9 +21,6 @@ start_xvfb
 start_chromalo "$CHROMALO"
 xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 
-# The 1280 x 960 window shows surface pixel (x, y) at (2x, y * 960 / 350).
-move_to() { xdotool mousemove --window "$WIN" $(($1 * 2)) $(($2 * 960 / 350)); }
-
 # The prompt's row as the reference shows it (the maker's name above keeps changing
 # colour, so the whole screen is not compared).
 prompt_points=()

@@ -3,10 +3,13 @@
 // (title, chooser, PageButton, a picture, a swatch, a fill, the quit dialog and the
 // closing screen), and on a touch screen with the on-screen keypad (a tap on the
 // title, a timer set on the keypad, tapped crayons and regions, a tap that ends the
-// screen saver, an Arrow Draw picture drawn and ended on the keypad).
+// screen saver, ten tapped crayons, a tap on a thumbnail while the page turns, which
+// opens nothing, an Arrow Draw picture drawn on the keypad, its help shown and gone
+// back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
-// colouring is kept over a reload (and not with ?nosave).
+// colouring is kept over a reload (and not with ?nosave), and the parents' part of
+// the help panel: choices kept over a reload, and printing the picture alone.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -48,6 +51,9 @@ const TOUCH_STEPS = [
   { name: 'T2-chooser', tap: [320, 175], wait: 3, seconds: 20, pointer: true },
   { name: 'T3-timer', tap: [578, 314], keypad: ['0', '1'], wait: 1, seconds: 10, pointer: true, minuteStart: true },
   { name: 'T4-picture', tap: [344, 85], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // Ten crayons, each tapped once, are chosen one after another.
+  ...[[522, 75], [537, 75], [550, 75], [566, 75], [581, 75], [596, 75], [610, 75], [522, 114], [537, 114], [550, 156]]
+    .map((tap, i) => ({ name: `T4-crayon${i + 1}`, tap, wait: 0.5, seconds: 10, pointer: true, skipTimer: true })),
   { name: 'T5-swatch', tap: [567, 200], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T6-filled', tap: [250, 60], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T7-swatch', tap: [537, 114], wait: 0.5, seconds: 10, pointer: true, skipTimer: true },
@@ -62,30 +68,45 @@ const TOUCH_STEPS = [
   { name: 'T10-back', tap: [200, 150], wait: 1, seconds: 10, pointer: true, near: [380, 308], skipTimer: true },
   { name: 'T11-dialog', tap: [280, 319], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T12-chooser', tap: [200, 200], wait: 2, seconds: 10, pointer: true, skipTimer: true },
+  // A tap on a thumbnail while the page turns opens nothing; then back to page 1.
+  { name: 'T12-turned', tap: [470, 312], tapDuring: [344, 85], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page3', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page4', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
+  { name: 'T12-page1', tap: [470, 312], wait: 1.5, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T13-arrow', tap: [432, 244], wait: 1, seconds: 10, pointer: true, skipTimer: true },
   { name: 'T14-drawn', tap: [200, 150], wait: 0.5, seconds: 10, skipTimer: true,
     keypad: ['Right', 'Right', 'Right', 'Right', 'Right', 'Right', 'Down', 'Down', 'Down', 'Down',
              'Space', 'PgDn', 'PgDn', 'PgDn', 'Left', 'Left', 'Home', 'Up', 'PgUp', 'End'] },
+  // The help over the drawing (the pointer shown over it); a tap goes back to exactly
+  // the drawing, which goes on in the same dark grey from the same pen.
+  { name: 'T14-help', keypad: ['Help'], wait: 1, seconds: 10, pointer: true, near: [200, 150], skipTimer: true },
+  { name: 'T14-back', tap: [300, 100], wait: 0.5, seconds: 10, skipTimer: true, sameAs: 'T14-drawn' },
+  { name: 'T14-more', keypad: ['Down', 'Down', 'Down', 'Right', 'Right'], wait: 0.5, seconds: 10, skipTimer: true },
   { name: 'T15-ended', hold: 'Right', keypad: ['Q'], wait: 1, seconds: 10, rows: [0, 27] },
 ];
 const KEY_NAMES = { Home: 'home', Up: 'up', PgUp: 'pgup', Left: 'left', Right: 'right', End: 'end',
                     Down: 'down', PgDn: 'pgdn', Enter: 'enter', Space: 'space',
                     Undo: 'ctrl+z', Redo: 'ctrl+y', Help: 'f1' };
 
-// Runs the steps in the headless mode; its screenshots are the expected screens.
-function makeExpectedScreens(steps) {
+// Runs the steps in the headless mode; its screenshots are the expected screens. With
+// a data folder (a fresh one, as the page's store is at first) the headless run keeps
+// work as the page does, so that a chooser shows the same started pictures.
+function makeExpectedScreens(steps, dataDir = null) {
   const lines = [];
   for (const step of steps) {
     if (step.key) lines.push(`key ${step.key}`);
     if (step.click) lines.push(`click ${step.click[0]} ${step.click[1]}`);
-    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, 'wait 0.3');
+    if (step.tap) lines.push(`tap ${step.tap[0]} ${step.tap[1]}`, step.tapDuring ? 'wait 0.2' : 'wait 0.3');
+    if (step.tapDuring) lines.push(`tap ${step.tapDuring[0]} ${step.tapDuring[1]}`, 'wait 0.3');
     // One at a time, as tapped (the key buffer holds 15).
     for (const k of step.keypad || []) lines.push(`key ${KEY_NAMES[k] || k}`, 'wait 0.03');
     lines.push(`wait ${step.wait}`, `screenshot ${step.name}.png`);
   }
   const script = path.join(expectedDir, `${steps[0].name}-steps.txt`);
   fs.writeFileSync(script, lines.join('\n') + '\n');
-  childProcess.execFileSync(chromaloBinary, ['--headless', '--script', script],
+  const data = dataDir ? ['--data-dir', dataDir] : [];
+  if (dataDir) fs.rmSync(dataDir, { recursive: true, force: true });
+  childProcess.execFileSync(chromaloBinary, ['--headless', ...data, '--script', script],
                             { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
@@ -281,6 +302,7 @@ async function touchFlow(browser, url) {
   };
 
   let previous = null;
+  const shown = {};
   for (const step of TOUCH_STEPS) {
     if (step.minuteStart) {
       // A countdown set late in a minute would change before it is compared.
@@ -303,6 +325,10 @@ async function touchFlow(browser, url) {
     if (step.tap) {
       geometry = await pictureBox(page);
       await page.touchscreen.tap(...at(...step.tap));
+      if (step.tapDuring) {
+        await page.waitForTimeout(200);
+        await page.touchscreen.tap(...at(...step.tapDuring));
+      }
       await page.waitForTimeout(300);
     }
     for (const name of step.keypad || []) {
@@ -322,7 +348,7 @@ async function touchFlow(browser, url) {
       continue;
     }
     const expected = expectedScreen(step.name);
-    const options = { pointer: !!step.pointer, near: step.near || step.tap || null,
+    const options = { pointer: !!step.pointer, near: step.near || step.tapDuring || step.tap || null,
                       skipRows: step.skipRows || (step.skipTimer ? [312, 319] : null), rows: step.rows || null };
     const end = Date.now() + step.seconds * 1000;
     let problem = '';
@@ -333,6 +359,10 @@ async function touchFlow(browser, url) {
     }
     if (problem) await page.screenshot({ path: path.join(outDir, step.name + '-actual.png') });
     check(!problem, `${step.name}: the canvas shows the headless mode's screen${problem ? ' (' + problem + ')' : ''}`);
+    shown[step.name] = await screenNow();
+    if (step.sameAs) {
+      check(shown[step.name].equals(shown[step.sameAs]), `${step.name}: the canvas is exactly as at ${step.sameAs}`);
+    }
     previous = expected;
     if (step.name === 'T2-chooser') {
       const padNow = () => page.evaluate(() => {
@@ -678,6 +708,7 @@ function makeKeptScreens() {
                               { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
   };
   run(KEPT_COLOURED, []);
+  run(KEPT_TO_PICTURE.slice(0, -1), ['screenshot K-chooser2.png']);
   run(KEPT_TO_PICTURE, ['screenshot K-reopened.png']);
   return fs.readFileSync(path.join(dataDir, KEPT_NAME));
 }
@@ -740,8 +771,13 @@ async function keptFlow(browser, url, keptFile) {
     else if (m.type() === 'error') errors.push(m.text());
   });
   const { click, expectScreen, play } = mouseDriver(page);
-  const reopen = async (name) => {
-    await play(KEPT_TO_PICTURE.slice(0, -1));
+  // Page 2 shows the kept colouring in the picture's cell, or its thumbnail when
+  // nothing usable is kept.
+  const reopen = async (name, chooser = 'K-chooser2') => {
+    await play(KEPT_TO_PICTURE.slice(0, -2));
+    const turn = STEPS.find((s) => s.name === '3-chooser2');
+    await click(...turn.click);
+    await expectScreen(chooser, turn.seconds, { pointer: true, near: turn.click });
     await click(...STEPS.find((s) => s.name === '4-picture').click);
     return expectScreen(name, 10, { pointer: true, near: [344, 85] });
   };
@@ -766,7 +802,7 @@ async function keptFlow(browser, url, keptFile) {
   // Keeping off: the picture opens fresh; another crayon's fill then, and a reload
   // with keeping on again, still shows what was kept before.
   await page.goto(url + '?nosave');
-  await reopen('4-picture');
+  await reopen('4-picture', '3-chooser2');
   await click(537, 114);
   await click(250, 60);
   const fresh = expectedScreen('4-picture');
@@ -788,7 +824,7 @@ async function keptFlow(browser, url, keptFile) {
     };
   }), { name: KEPT_NAME, junk });
   await page.reload();
-  await reopen('4-picture');
+  await reopen('4-picture', '3-chooser2');
   const aside = await keptInPage(page, KEPT_NAME + '.bad-1');
   check(aside && aside.toString() === junk && (await keptInPage(page, KEPT_NAME)) === null,
         `the unusable value is renamed ${KEPT_NAME}.bad-1 with its bytes`);
@@ -811,6 +847,259 @@ async function keptFlow(browser, url, keptFile) {
   await context.close();
 }
 
+// The canvas pixels of an open Arrow Draw: nothing inside its frame yet but the
+// pointer, still on the chooser's cell 15.
+function arrowDrawOpen(pixels) {
+  for (let y = 35; y < 290; ++y) {
+    for (let x = 20; x < 490; ++x) {
+      if (x >= 400 && x <= 470 && y >= 220 && y <= 275) continue;
+      if (rgbKey(pixels, y * W + x) !== rgbKey(pixels, 150 * W + 30)) return false;
+    }
+  }
+  return true;
+}
+
+// The names the page's database holds, read in the page.
+function keptNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('work').objectStore('work').getAllKeys();
+      get.onsuccess = () => { open.result.close(); resolve(get.result); };
+      get.onerror = () => reject(get.error);
+    };
+  }));
+}
+
+// Waits (at most 10 seconds) until the database's names pass `done`.
+async function waitForNames(page, what, done) {
+  const end = Date.now() + 10000;
+  let names = [];
+  while (!done(names = await keptNames(page)) && Date.now() < end) await page.waitForTimeout(250);
+  return check(done(names), `${what} (${JSON.stringify(names)})`);
+}
+
+// Two tabs of one site share its store: a tab opened earlier shows what the other
+// kept since, and drawings finished in both are both kept, under two names.
+async function tabsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const errors = [];
+  const open = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(String(e)));
+    await page.goto(url);
+    const driver = mouseDriver(page);
+    await driver.play(['1-title', '2-chooser1']);
+    return { page, ...driver };
+  };
+  const a = await open();
+  const b = await open();
+  const sky = 60 * W + 250;
+  const fresh = expectedScreen('4-picture');
+
+  // Both tabs draw: B's drawing is kept first, and A, whose store was read before
+  // it, never takes its name.
+  const draw = async (tab) => {
+    await tab.click(430, 240);
+    await waitForCanvas(tab.page, 'Arrow Draw opens', arrowDrawOpen);
+    await tab.click(200, 150);
+    for (let i = 0; i < 12; ++i) await tab.page.keyboard.press('ArrowRight');
+    await tab.page.keyboard.press('q');
+  };
+  await draw(b);
+  await waitForNames(b.page, 'tab B keeps its drawing', (names) => names.includes('drawing-0001.png'));
+  const first = await keptInPage(b.page, 'drawing-0001.png');
+  await draw(a);
+  await waitForNames(a.page, 'tab A keeps its drawing under the next name',
+                     (names) => names.includes('drawing-0001.png') && names.includes('drawing-0002.png'));
+  const still = await keptInPage(a.page, 'drawing-0001.png');
+  check(first && still && first.equals(still), 'tab B\'s drawing is still its own');
+
+  // Both back at the chooser, A first; B colours page 2's picture 4, then A opens it
+  // and shows B's colouring.
+  for (const tab of [a, b]) {
+    await tab.page.reload();
+    await tab.play(['1-title', '2-chooser1']);
+  }
+  await b.play(['3-chooser2', '4-picture']);
+  await b.click(537, 114);
+  await b.click(250, 60);
+  await waitForCanvas(b.page, 'tab B colours the picture', (px) => rgbKey(px, sky) !== rgbKey(fresh.rgb, sky));
+  await waitForNames(b.page, 'tab B keeps its colouring', (names) => names.includes(KEPT_NAME));
+  const shownInB = (await readCanvas(b.page)).pixels;
+  // The same canvas in both, but where each tab's pointer stands.
+  const sameAsB = (px) => {
+    for (let y = 29; y <= 300; ++y) {
+      for (let x = 16; x <= 499; ++x) {
+        if ((Math.abs(x - 250) < 24 && Math.abs(y - 60) < 24) || (Math.abs(x - 344) < 24 && Math.abs(y - 85) < 24)) continue;
+        if (rgbKey(px, y * W + x) !== rgbKey(shownInB, y * W + x)) return false;
+      }
+    }
+    return true;
+  };
+  check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
+  // A's page 2 shows B's colouring, made small, in the picture's cell.
+  const page2 = expectedScreen('3-chooser2').rgb;
+  await a.click(470, 312);
+  await waitForCanvas(a.page, 'tab A\'s chooser shows tab B\'s colouring in the cell', (px) => {
+    let changed = 0;
+    for (let y = 56; y <= 114; ++y) for (let x = 311; x <= 378; ++x) changed += rgbKey(px, y * W + x) !== rgbKey(page2, y * W + x);
+    return changed > 50;
+  });
+  await a.click(344, 85);
+  await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
+  check(errors.length === 0, `no errors in the two tabs${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// Work the page cannot keep (its quota is full) is said on the page, until keeping
+// works again.
+async function noticeFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const { click, expectScreen, play } = mouseDriver(page);
+  const cdp = await context.newCDPSession(page);
+  const origin = new URL(url).origin;
+  await page.goto(url);
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1024 });
+  const notice = () => page.evaluate(() => {
+    const n = document.getElementById('keep-notice');
+    return n && !n.hidden ? n.textContent : '';
+  });
+  const waitForNotice = async (what, done) => {
+    const end = Date.now() + 10000;
+    let text = '';
+    while (!done(text = await notice()) && Date.now() < end) await page.waitForTimeout(250);
+    return check(done(text), `${what} (${JSON.stringify(text)})`);
+  };
+  await play(KEPT_COLOURED.slice(0, -2));
+  check((await notice()) === '', 'no notice while nothing failed');
+  await click(537, 114);
+  await click(250, 60);
+  await waitForNotice('a full quota is said on the page', (text) => /not being kept/.test(text));
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+  await click(545, 150);
+  await click(250, 60);
+  await waitForNotice('the notice goes once keeping works again', (text) => text === '');
+  check((await keptInPage(page, KEPT_NAME)) !== null, 'the picture is kept once there is room');
+  check(errors.length === 0, `no errors on the notice page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
+// The parents' part of the help panel: its choices survive a reload, and sound off
+// starts no audio even after a user gesture. Ctrl+P and Ctrl+Shift+P while colouring
+// put the picture and its outline in the print box; Chromium's print of the page to
+// PDF, rendered back to pixels by pdftoppm, shows that picture alone: the headless
+// screen's canvas at its shown shape, uncoloured parts as paper and outlines dark.
+const PRINTED = { x1: 15, x2: 497, y1: 29, y2: 297 };  // the canvas inside its frame
+function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = bytes.toString('latin1', 0, 64).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+  if (!header) throw new Error(`${file}: no PPM`);
+  return { width: +header[1], height: +header[2], rgb: bytes.subarray(header[0].length) };
+}
+async function printedPage(cdp, name) {
+  const { data } = await cdp.send('Page.printToPDF', { preferCSSPageSize: true, printBackground: true });
+  const pdf = path.join(outDir, name + '.pdf');
+  fs.writeFileSync(pdf, Buffer.from(data, 'base64'));
+  childProcess.execFileSync('pdftoppm', ['-r', '150', '-singlefile', pdf, path.join(outDir, name)]);
+  return readPpm(path.join(outDir, name + '.ppm'));
+}
+// The printed colour of a screen pixel: paper where nothing is coloured (and
+// everywhere but the lines in the outline), dark lines, else its own colour.
+function printedColour(screen, x, y, outline) {
+  const index = screen.indices[(PRINTED.y1 + y) * W + PRINTED.x1 + x];
+  return index === 7 ? [0x20, 0x20, 0x20] : index === 0 || outline ? [255, 255, 255] : screen.palette[index];
+}
+// The bounding box of the non-white pixels of `width` x `height` colours.
+function inkBox(width, height, at) {
+  let x1 = width, y1 = height, x2 = -1, y2 = -1;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const c = at(x, y);
+      if (c[0] !== 255 || c[1] !== 255 || c[2] !== 255) {
+        x1 = Math.min(x1, x); x2 = Math.max(x2, x); y1 = Math.min(y1, y); y2 = Math.max(y2, y);
+      }
+    }
+  }
+  return { x1, y1, x2, y2 };
+}
+// How the canvas lies on the page: its ink's box there against the same ink's box
+// in the canvas gives the scale across and down and the place of the canvas.
+function placeOnPage(page, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  const c = inkBox(cw, ch, (x, y) => printedColour(screen, x, y, outline));
+  const p = inkBox(page.width, page.height, (x, y) => page.rgb.subarray(3 * (y * page.width + x), 3 * (y * page.width + x) + 3));
+  const sx = (p.x2 - p.x1 + 1) / (c.x2 - c.x1 + 1), sy = (p.y2 - p.y1 + 1) / (c.y2 - c.y1 + 1);
+  return { sx, sy, x: p.x1 - c.x1 * sx, y: p.y1 - c.y1 * sy, w: cw * sx, h: ch * sy };
+}
+// The share of canvas pixels that the page does not show as printed, sampled at
+// each pixel's centre.
+function printMismatch(page, box, screen, outline) {
+  const cw = PRINTED.x2 - PRINTED.x1 + 1, ch = PRINTED.y2 - PRINTED.y1 + 1;
+  let wrong = 0;
+  for (let y = 0; y < ch; ++y) {
+    for (let x = 0; x < cw; ++x) {
+      const want = printedColour(screen, x, y, outline);
+      const px = Math.floor(box.x + (x + 0.5) * box.sx), py = Math.floor(box.y + (y + 0.5) * box.sy);
+      const i = 3 * (py * page.width + px);
+      if (Math.abs(page.rgb[i] - want[0]) + Math.abs(page.rgb[i + 1] - want[1]) + Math.abs(page.rgb[i + 2] - want[2]) > 24) ++wrong;
+    }
+  }
+  return wrong / (cw * ch);
+}
+async function parentsFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const choices = () => page.evaluate(() => Object.fromEntries(
+    [...document.querySelectorAll('#parents input[type=checkbox]')].map((b) => [b.name, b.checked])));
+  await page.goto(url);
+  await page.click('#help-toggle');
+  const first = await choices();
+  check(JSON.stringify(first) === JSON.stringify({ sound: true, undo: true, help: true, print: true, quitLock: false }),
+        `the help panel's parents' part offers its choices, on as the program is by default (${JSON.stringify(first)})`);
+  await page.uncheck('#parents input[name=sound]');
+  await page.reload();
+  const again = await choices();
+  check(again.sound === false && again.print === true, `a choice survives a reload (${JSON.stringify(again)})`);
+  const { click, play } = mouseDriver(page);
+  await play(KEPT_COLOURED);
+  const audio = await page.evaluate(() => ({ allowed: Module.chromaloWeb.audioAllowed, audio: !!Module.chromaloWeb.audio }));
+  check(!audio.allowed && !audio.audio, `with sound off no audio starts after the keys and clicks (${JSON.stringify(audio)})`);
+  if (!findOnPath('pdftoppm')) {
+    check(!process.env.CI, 'pdftoppm (poppler-utils) is installed to read the printed page back');
+    await context.close();
+    return;
+  }
+  const cdp = await context.newCDPSession(page);
+  await page.evaluate(() => { window.chromaloNoPrintDialog = true; });
+  const screen = expectedScreen('6-filled');
+  for (const [keys, name, outline] of [['Control+p', 'print-picture', false], ['Control+Shift+P', 'print-outline', true]]) {
+    await page.keyboard.press(keys);
+    const ready = await page.waitForFunction((want) => document.body.dataset.printReady === want,
+                                             outline ? 'outline' : 'picture', { timeout: 10000 }).then(() => true, () => false);
+    if (!check(ready, `${keys} while colouring puts the ${outline ? 'outline' : 'picture'} in the print box`)) continue;
+    const printed = await printedPage(cdp, name);
+    const box = placeOnPage(printed, screen, outline);
+    // The screen's pixels were shown 350/480 as tall as wide at 4:3.
+    const aspect = (3 / 350) / (4 / 640);
+    check(printed.width > printed.height && Math.abs(box.sy / box.sx - aspect) < 0.02 && box.w > printed.width * 0.6 &&
+          box.x >= 0 && box.y >= 0 && box.x + box.w <= printed.width && box.y + box.h <= printed.height,
+          `${name}: a landscape page with the picture large at its shown shape ` +
+          `(page ${printed.width} x ${printed.height}, picture ${box.w.toFixed(0)} x ${box.h.toFixed(0)}, ` +
+          `pixel shape ${(box.sy / box.sx).toFixed(3)} not ${aspect.toFixed(3)})`);
+    const wrong = printMismatch(printed, box, screen, outline);
+    check(wrong < 0.005, `${name}: the page shows the canvas alone as printed (${(100 * wrong).toFixed(2)}% of its pixels differ)`);
+  }
+  check(errors.length === 0, `no errors on the parents' page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -829,7 +1118,7 @@ async function main() {
   fs.rmSync(expectedDir, { recursive: true, force: true });
   fs.mkdirSync(expectedDir, { recursive: true });
   makeExpectedScreens(STEPS);
-  makeExpectedScreens(TOUCH_STEPS);
+  makeExpectedScreens(TOUCH_STEPS, path.join(expectedDir, 'touch-data'));
   makeCrayonScreens();
   const keptFile = makeKeptScreens();
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
@@ -949,6 +1238,9 @@ async function main() {
       await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html?fingers=off`);
       await fingersFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
+      await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }

@@ -1,0 +1,94 @@
+#include "shell/own_pictures.h"
+
+#include <algorithm>
+
+#include "program/layout.h"
+#include "program/program.h"
+#include "program/text_grid.h"
+#include "shell/kept_work.h"
+#include "surface/indexed_png.h"
+
+namespace chromalo {
+
+namespace {
+
+constexpr std::string_view kOutlinePrefix = "outline-";
+constexpr std::string_view kColouringPrefix = "own-";
+constexpr HitRegion kArea = layout::kOwnPictureArea;
+constexpr int kWidth = kArea.x2 - kArea.x1 + 1, kHeight = kArea.y2 - kArea.y1 + 1;
+
+}  // namespace
+
+std::string OwnOutlineName(int number) { return NumberedName(kOutlinePrefix, number); }
+std::string OwnColouringName(int number) { return NumberedName(kColouringPrefix, number); }
+
+AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail) {
+  AddedPicture added;
+  OutlineResult made = MakeOutline(image, kWidth, kHeight, detail);
+  if (!made.error.empty()) {
+    added.error = std::move(made.error);
+    return added;
+  }
+  // The outline inside the canvas's frame, as the canvas shows it.
+  DrawSurface surface;
+  ClearCanvas(surface);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      surface.PutPixel(kArea.x1 + x, kArea.y1 + y, made.outline.pixels[static_cast<std::size_t>(y) * kWidth + x]);
+    }
+  }
+  const std::vector<std::uint8_t> bytes = EncodeCanvas(store, CanvasPixels(surface, 0));
+  if (bytes.empty()) {
+    added.error = "its outline could not be made into a file";
+    return added;
+  }
+  const std::optional<std::string> name = KeepUnderNewNumber(store, kOutlinePrefix, bytes, "pictures of your own");
+  if (!name) {
+    added.error = "it could not be kept";
+    return added;
+  }
+  added.number = NameNumber(kOutlinePrefix, *name);
+  added.regions = made.outline.regions;
+  return added;
+}
+
+std::vector<int> OwnPictures(WorkStore& store) {
+  std::vector<int> numbers;
+  for (const std::string& name : store.Names(std::string(kOutlinePrefix))) {
+    if (const int number = NameNumber(kOutlinePrefix, name)) numbers.push_back(number);
+  }
+  std::sort(numbers.rbegin(), numbers.rend());
+  return numbers;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadOwnOutline(WorkStore& store, int number) {
+  const std::string name = OwnOutlineName(number);
+  std::optional<std::vector<std::uint8_t>> bytes = store.Load(name);
+  if (!bytes) return std::nullopt;
+  IndexedImage image;
+  if (const std::string error = DecodeIndexedPng(*bytes, image, store.Codec()); !error.empty()) {
+    store.SetAside(name, "it is not a picture: " + error);
+    return std::nullopt;
+  }
+  const HitRegion& canvas = layout::kCanvasPixels;
+  const bool canvas_size = image.width == canvas.x2 - canvas.x1 + 1 && image.height == canvas.y2 - canvas.y1 + 1;
+  const bool outline_only = std::all_of(image.pixels.begin(), image.pixels.end(),
+                                        [](std::uint8_t p) { return p == kOutlinePaper || p == kOutlineLine; });
+  if (!canvas_size || !outline_only) {
+    store.SetAside(name, "it is not an outline of the canvas's size");
+    return std::nullopt;
+  }
+  return std::move(image.pixels);
+}
+
+bool DrawOwnPicture(Program& program, int number) {
+  ClearCanvas(program.surface);
+  WorkStore* store = program.platform.Work();
+  if (!store) return false;
+  const std::optional<std::vector<std::uint8_t>> outline = ReadOwnOutline(*store, number);
+  if (!outline) return false;
+  PutCanvas(program.surface, *outline);
+  return true;
+}
+
+}  // namespace chromalo

@@ -1,0 +1,38 @@
+// Pictures of one's own: an image (a photo, a scanned drawing) turned into an outline
+// and kept like the child's other work, as "outline-0001.png" beside its colouring
+// "own-0001.png". The chooser shows them, newest first, on pages of their own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pictures/outline_maker.h"
+
+namespace chromalo {
+
+struct Program;
+class WorkStore;
+
+// An own picture's outline, and the name its colouring is kept under.
+std::string OwnOutlineName(int number);
+std::string OwnColouringName(int number);
+
+struct AddedPicture {
+  int number = 0;      // the picture's number, 0 when it was not kept
+  int regions = 0;     // its parts to colour
+  std::string error;   // why it was not kept, in a few words
+};
+// Makes the image's outline at `detail` and keeps it under a new number.
+AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail);
+
+// The own pictures' numbers, newest first.
+std::vector<int> OwnPictures(WorkStore& store);
+// The outline of own picture `number` as a canvas (CanvasPixels' form): nothing
+// when it cannot be read or is no outline (then it is set aside).
+std::optional<std::vector<std::uint8_t>> ReadOwnOutline(WorkStore& store, int number);
+// Draws own picture `number` afresh in the canvas; false (with the canvas cleared)
+// when its outline cannot be used.
+bool DrawOwnPicture(Program& program, int number);
+
+}  // namespace chromalo
