@@ -26,7 +26,7 @@
 
   const T = {
     on: false, web: null, controls: null, activity: 'whole',
-    zoom: 1, centre: null, keypadAsked: false,
+    zoom: 1, centre: null, keypadChoice: null,
     view: { x: 0, y: 0, w: SCREEN_W, h: SCREEN_H }, dest: null,
     drawKeys: [], keysOut: 0, lastKeyTaken: 0,
     frames: [],  // the last repaints' durations in ms (for the frame-time script)
@@ -132,9 +132,17 @@
       ctx.imageSmoothingQuality = 'low';
       ctx.drawImage(web.source, v.x, v.y, v.w, v.h, d.x * dpr, d.y * dpr, d.w * dpr, d.h * dpr);
       paintCrayons(rects);
+      paintReadout();
     }
     T.frames.push(performance.now() - started);
     if (T.frames.length > 600) T.frames.splice(0, 300);
+  }
+
+  // A gesture moves the view at every finger event, several a frame: the view is
+  // drawn once in the next frame.
+  function repaintSoon() {
+    if (T.repaintFrame) return;
+    T.repaintFrame = requestAnimationFrame(function () { T.repaintFrame = 0; repaint(); });
   }
 
   // ---- Controls ----
@@ -164,6 +172,13 @@
     T.buttons.push({ el: makeButton('zoom in', '+', function () { T.zoomTo(T.zoom * ZOOM_STEP); }), shown: zoomShown });
     T.buttons.push({ el: makeButton('zoom out', '\u2212', function () { T.zoomTo(T.zoom / ZOOM_STEP); }), shown: zoomShown });
     T.buttons.push({ el: makeButton('whole picture', '\u25a3', function () { T.zoomTo(1); }), shown: zoomShown });
+    // The timer's box of the program's screen, which the colouring view leaves out.
+    const readout = document.createElement('canvas');
+    readout.id = 'timer-readout';
+    readout.setAttribute('aria-hidden', 'true');
+    readout.hidden = true;
+    document.body.appendChild(readout);
+    T.readout = readout;
     const palette = document.createElement('div');
     palette.id = 'palette';
     palette.hidden = true;
@@ -213,6 +228,22 @@
     }
   }
 
+  function paintReadout() {
+    const r = T.readout;
+    if (!r || r.hidden) return;
+    const dpr = window.devicePixelRatio || 1;
+    const w = Math.round(r.clientWidth * dpr), h = Math.round(r.clientHeight * dpr);
+    if (r.width !== w || r.height !== h) { r.width = w; r.height = h; }
+    const b = T.controls.timerBox;
+    const bw = b[1] - b[0] + 1, bh = b[3] - b[2] + 1;
+    const ctx = r.getContext('2d', { alpha: false });
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, w, h);
+    const dh = Math.min(h, w * bh * PIXEL_H / bw);
+    ctx.imageSmoothingEnabled = false;
+    ctx.drawImage(T.web.source, b[0], b[2], bw, bh, 0, (h - dh) / 2, w, dh);
+  }
+
   // ---- Layout ----
 
   function safeArea() {
@@ -242,8 +273,11 @@
     }
     return items.length ? d + size : 0;
   }
+  // The keypad comes where the program reads keys; "keypad" shows or hides it until
+  // the program does something else.
   function keypadShown() {
-    return T.keypadAsked || T.activity === 'timer' || T.activity === 'arrowKeys';
+    if (T.keypadChoice !== null) return T.keypadChoice;
+    return T.activity === 'timer' || T.activity === 'arrowKeys';
   }
 
   T.layout = function () {
@@ -265,6 +299,8 @@
       b.el.hidden = !shown;
       if (shown) bar.push({ el: b.el, wide: b.wide, len: b.wide ? Math.max(BUTTON, 14 + 9 * b.el.textContent.length) : BUTTON });
     }
+    T.readout.hidden = T.activity !== 'colouring';
+    if (!T.readout.hidden) bar.push({ el: T.readout, wide: true, len: 2 * BUTTON + GAP });
     // Landscape: the bar is a column of two buttons' width at the left; portrait: rows at the top.
     let barDepth;
     if (landscape) {
@@ -353,7 +389,7 @@
   };
 
   T.toggleKeypad = function () {
-    T.keypadAsked = !T.keypadAsked;
+    T.keypadChoice = !keypadShown();
     T.layout();
   };
 
@@ -380,7 +416,7 @@
     const m = middle(a, b);
     const zoom = Math.min(MAX_ZOOM, Math.max(1, pinch.zoom0 * distance(a, b) / pinch.d0));
     T.zoom = zoom;
-    if (zoom <= 1) { T.zoom = 1; updateView(); repaint(); return; }
+    if (zoom <= 1) { T.zoom = 1; updateView(); repaintSoon(); return; }
     // The surface point under the fingers' middle stays under it.
     const base = baseView();
     const w = base.w / zoom, h = base.h / zoom;
@@ -389,7 +425,7 @@
     const fx = (m[0] - r.left - d.x) / d.w, fy = (m[1] - r.top - d.y) / d.h;
     T.centre = [pinch.at[0] - fx * w + w / 2, pinch.at[1] - fy * h + h / 2];
     updateView();
-    repaint();
+    repaintSoon();
   }
 
   // Arrow Draw: the finger's way, in surface pixels from where it went down, turned
@@ -475,7 +511,7 @@
       const d = destBox(r.width, r.height);
       T.centre = [pan.centre[0] - (e.clientX - pan.x) * T.view.w / d.w, pan.centre[1] - (e.clientY - pan.y) * T.view.h / d.h];
       updateView();
-      repaint();
+      repaintSoon();
     }
   }
   function onUp(e) {
@@ -514,6 +550,8 @@
       touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }
     html.fingers button.finger[hidden] { display: none; }
     html.fingers #palette { display: grid; }
+    html.fingers #timer-readout { position: fixed; z-index: 1; border-radius: 6px; }
+    html.fingers #timer-readout[hidden] { display: none; }
     html.fingers #palette[hidden] { display: none !important; }
     html.fingers button.crayon { margin: 0; padding: 3px; border: 3px solid #555; border-radius: 8px;
       background: #000; box-sizing: border-box; touch-action: none; }
@@ -558,6 +596,7 @@
     const was = T.activity;
     T.activity = ACTIVITIES[n] || 'whole';
     if (T.activity === 'chooser' && was !== 'chooser') { T.zoom = 1; T.centre = null; }
+    if (was !== T.activity) T.keypadChoice = null;
     if (T.on && was !== T.activity) T.layout();
   };
 

@@ -534,7 +534,8 @@ async function fingersFlow(browser, url) {
     await controlsOk('colouring', ['S', 'Clear', 'New Picture', 'Quit', 'zoom in', 'zoom out', 'whole picture', ...crayons]);
     if (size === PHONE) {
       // Each crayon by one tap on its control: the fill after it is the headless fill
-      // with that crayon (the program's pointer, hidden after a touch, aside).
+      // with that crayon, pixel for pixel: the program's pointer, which the headless
+      // screenshots leave out, is hidden after a touch.
       for (let n = 1; n <= 42; ++n) {
         await tapName(`crayon ${n}`);
         await page.waitForTimeout(150);
@@ -543,8 +544,7 @@ async function fingersFlow(browser, url) {
         const end = Date.now() + 10000;
         let problem = '';
         for (;;) {
-          problem = compare(await programScreen(page), expected, { pointer: true, near: FINGER_REGION });
-          if (problem === 'the pointer is not shown') problem = '';
+          problem = compare(await programScreen(page), expected);
           if (!problem || Date.now() > end) break;
           await page.waitForTimeout(150);
         }
@@ -570,6 +570,8 @@ async function fingersFlow(browser, url) {
       await touch('touchEnd', []);
       const zoom = await page.evaluate(() => window.ChromaloTouch.zoom);
       check(zoom >= 4, `a pinch zooms the picture (${zoom.toFixed(2)}x)`);
+      // The view is drawn in the frame after the fingers' last move.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
       const mixed = await page.evaluate(() => {
         const c = document.getElementById('screen');
         const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -581,12 +583,21 @@ async function fingersFlow(browser, url) {
         return n;
       });
       check(mixed === 0, `the zoomed view shows only the program's own colours, unsmoothed (${mixed} other pixels)`);
+      // Two fingers moved together pan the zoomed picture, without changing the zoom.
+      const viewBefore = await page.evaluate(() => ({ ...window.ChromaloTouch.view }));
+      await touch('touchStart', [[centre[0] - 60, centre[1] - 100], [centre[0] + 60, centre[1] - 100]]);
+      for (let i = 1; i <= 6; ++i) {
+        await touch('touchMove', [[centre[0] - 60 - 5 * i, centre[1] - 100 - 3 * i], [centre[0] + 60 - 5 * i, centre[1] - 100 - 3 * i]]);
+      }
+      await touch('touchEnd', []);
+      const viewAfter = await page.evaluate(() => ({ ...window.ChromaloTouch.view }));
+      check(viewAfter.x > viewBefore.x && viewAfter.y > viewBefore.y && Math.abs(viewAfter.w - viewBefore.w) < 0.01,
+            `two fingers pan the zoomed picture (${JSON.stringify(viewBefore)} to ${JSON.stringify(viewAfter)})`);
       await tapAt(...SMALL_REGION);
       const small = expectedScreen('F-small');
       let problem = '';
       for (const end = Date.now() + 10000; ;) {
-        problem = compare(await programScreen(page), small, { pointer: true, near: SMALL_REGION });
-        if (problem === 'the pointer is not shown') problem = '';
+        problem = compare(await programScreen(page), small);
         if (!problem || Date.now() > end) break;
         await page.waitForTimeout(150);
       }
