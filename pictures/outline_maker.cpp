@@ -18,15 +18,16 @@ struct Colour {
 // The image brought to the outline's size: the mean colour of each pixel's block of
 // the source, and the darkest luminance in the block (which keeps thin pencil lines
 // that averaging would wash out).
+// Where the image lies in the outline: its display shape kept, centred.
+struct Fit {
+  int x, y, w, h;
+};
+
 struct Reduced {
   int width = 0, height = 0;
   std::vector<Colour> mean;
   std::vector<int> darkest;
-};
-
-// Where the image lies in the outline: its display shape kept, centred.
-struct Fit {
-  int x, y, w, h;
+  Fit fit{};
 };
 
 int Luminance(int r, int g, int b) { return (77 * r + 150 * g + 29 * b) >> 8; }
@@ -52,6 +53,7 @@ Reduced Reduce(const RgbaImage& image, int width, int height) {
   Reduced out{width, height, std::vector<Colour>(static_cast<std::size_t>(width) * height),
               std::vector<int>(static_cast<std::size_t>(width) * height, 255)};
   const Fit fit = FitInto(image.width, image.height, width, height);
+  out.fit = fit;
   std::vector<int> x0(fit.w), x1(fit.w);
   for (int tx = 0; tx < fit.w; ++tx) {
     x0[tx] = static_cast<int>(static_cast<std::int64_t>(tx) * image.width / fit.w);
@@ -189,10 +191,18 @@ int LineArtLabels(const Reduced& image, std::vector<int>& labels) {
   const int w = image.width, h = image.height;
   const std::size_t n = image.mean.size();
   std::vector<int> mean_lum(n), line_lum(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Colour& c = image.mean[i];
-    mean_lum[i] = Luminance(c.r, c.g, c.b);
-    line_lum[i] = (mean_lum[i] + image.darkest[i]) / 2;
+  // The paper around the image (where the image does not reach) is taken as the
+  // image's own paper at its edge, so that a drawing's edge is no line.
+  const Fit& f = image.fit;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const std::size_t from = static_cast<std::size_t>(std::clamp(y, f.y, f.y + f.h - 1)) * w +
+                               std::clamp(x, f.x, f.x + f.w - 1);
+      const std::size_t i = static_cast<std::size_t>(y) * w + x;
+      const Colour& c = image.mean[from];
+      mean_lum[i] = Luminance(c.r, c.g, c.b);
+      line_lum[i] = (mean_lum[i] + image.darkest[from]) / 2;
+    }
   }
   const std::vector<int> against = AgainstPaper(line_lum, mean_lum, w, h);
   // Ink, widened by a pixel so that small breaks in a line still close it.
