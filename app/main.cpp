@@ -53,6 +53,7 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   program->features.help = !options.no_help;
   program->features.added_pages = !options.no_page_4;
   program->features.quit_lock = options.quit_lock;
+  program->own_picture_detail = options.detail.value_or(chromalo::kDetailDefault);
   program->features.print = options.headless ? options.print.has_value() : !options.no_print;
   int status = 1;
   try {
@@ -71,41 +72,13 @@ int RunOn(chromalo::Platform& platform, const Options& options, const std::funct
   return status;
 }
 
-// Image files larger than this are not read.
-constexpr std::uintmax_t kLargestImageFile = 256u << 20;
-
 // Reads an image file and makes it a picture of one's own in the store; says what
 // became of it in one line.
 bool AddPicture(chromalo::WorkStore& store, const std::string& path, const Options& options, std::ostream& out) {
-  const std::string shown = chromalo::QuotedPath(path);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  std::string error;
-  chromalo::AddedPicture added;
-  if (ec) {
-    error = ec.message();
-  } else if (size > kLargestImageFile) {
-    error = "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
-  } else {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    chromalo::DecodedImage decoded = chromalo::DecodeImage(bytes);
-    if (!in && !in.eof()) {
-      error = "it cannot be read";
-    } else if (!decoded.error.empty()) {
-      error = decoded.error;
-    } else {
-      added = chromalo::AddOwnPicture(store, decoded.image, options.detail.value_or(chromalo::kDetailDefault));
-      error = added.error;
-    }
-  }
-  if (!error.empty()) {
-    out << "chromalo: " << shown << " was not kept: " << error << "\n";
-    return false;
-  }
-  out << "chromalo: " << shown << " is your picture " << added.number << ", with " << added.regions
-      << " parts to colour\n";
-  return true;
+  const chromalo::KeptImage kept = chromalo::KeepGivenImage(
+      store, chromalo::ReadImageFile(path), options.detail.value_or(chromalo::kDetailDefault));
+  out << "chromalo: " << kept.message << "\n";
+  return kept.number > 0;
 }
 
 // The image files put into the data folder's own-pictures folder become pictures

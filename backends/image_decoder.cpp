@@ -5,6 +5,9 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "surface/image_size.h"
@@ -94,6 +97,29 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
                 static_cast<std::size_t>(rgba->w) * 4);
   }
   return out;
+}
+
+GivenImage ReadImageFile(const std::string& path) {
+  GivenImage given;
+  given.name = path;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) {
+    given.error = ec.message();
+  } else if (size > kLargestImageFile) {
+    given.error = "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) {
+      given.error = "it cannot be read";
+    } else {
+      DecodedImage decoded = DecodeImage(bytes);
+      given.error = std::move(decoded.error);
+      given.image = std::move(decoded.image);
+    }
+  }
+  return given;
 }
 
 }  // namespace chromalo

@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace chromalo {
+#include "surface/rgba_image.h"
 
-// Straight-alpha RGBA pixels, row by row.
-struct RgbaImage {
-  int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;
-};
+namespace chromalo {
 
 // The outline's pixels: kOutlinePaper or kOutlineLine, width x height row by row.
 struct Outline {

@@ -49,6 +49,7 @@ struct Program {
   int shown_page = 0;
   int own_page = 0;  // on a page of one's own pictures: which of them (0 the first)
   int own_picture = 0;  // the own picture in the canvas (its number), 0 for none
+  int own_picture_detail = 3;  // detail of the outlines of images given while running
   int picture_number = 0;      // picture in the canvas, 1..15
   bool in_arrow_draw = false;  // the canvas holds an Arrow Draw drawing
   int cursor_kind = 2;         // 1 paint can, 2 hand

@@ -184,6 +184,15 @@ void ShowChooser(Program& program) {
   DrawShownPage(program);
 }
 
+void ShowOwnPictures(Program& program) {
+  const std::span<const ChooserPage> pages = ChooserPages();
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].shows == PageShows::kOwnPictures) program.shown_page = static_cast<int>(i);
+  }
+  program.own_page = 0;
+  ShowChooser(program);
+}
+
 void TurnPage(Program& program) {
   // Own pictures fill as many pages as they need; a page of them with none is passed.
   const ChooserPage& page = ShownPage(program);

@@ -22,6 +22,8 @@ void DrawChooserGrid(DrawSurface& surface);
 void DrawShownPage(Program& program);
 // Clears the canvas and draws the shown page.
 void ShowChooser(Program& program);
+// The first page of one's own pictures becomes the shown one, drawn in a cleared canvas.
+void ShowOwnPictures(Program& program);
 // The next page of the table becomes the shown one, drawn in a cleared canvas.
 void TurnPage(Program& program);
 

@@ -229,6 +229,13 @@ State ChooserLoop(Program& program) {
     TakeCommandKeys(program);
     const MouseState m = program.mouse.MouseStatus();
     ServeCommandKeys(program);
+    // An image dropped onto the window becomes a picture of one's own, shown at once.
+    if (TakeGivenImage(program)) {
+      program.mouse.MouseHide();
+      ShowOwnPictures(program);
+      program.mouse.MouseShow();
+      continue;
+    }
     if (IsClick(m)) {
       CommitStep(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {

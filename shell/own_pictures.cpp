@@ -7,6 +7,7 @@
 #include "program/text_grid.h"
 #include "shell/kept_work.h"
 #include "surface/indexed_png.h"
+#include "surface/short_text.h"
 
 namespace chromalo {
 
@@ -50,6 +51,35 @@ AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail)
   added.number = NameNumber(kOutlinePrefix, *name);
   added.regions = made.outline.regions;
   return added;
+}
+
+KeptImage KeepGivenImage(WorkStore& store, const GivenImage& given, int detail) {
+  KeptImage kept;
+  const std::string name = QuotedPath(given.name);
+  std::string error = given.error;
+  AddedPicture added;
+  if (error.empty()) {
+    added = AddOwnPicture(store, given.image, detail);
+    error = added.error;
+  }
+  if (!error.empty()) {
+    kept.message = name + " was not kept: " + error;
+    return kept;
+  }
+  kept.number = added.number;
+  kept.message = name + " is your picture " + std::to_string(added.number) + ", with " +
+                 std::to_string(added.regions) + " parts to colour";
+  return kept;
+}
+
+bool TakeGivenImage(Program& program) {
+  const std::optional<GivenImage> given = program.platform.TakeGivenImage();
+  if (!given) return false;
+  WorkStore* store = program.platform.Work();
+  const KeptImage kept = store ? KeepGivenImage(*store, *given, program.own_picture_detail)
+                               : KeptImage{0, QuotedPath(given->name) + " was not kept: pictures are not kept now"};
+  program.platform.Tell(kept.message);
+  return kept.number > 0;
 }
 
 std::vector<int> OwnPictures(WorkStore& store) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pictures/outline_maker.h"
+#include "surface/platform.h"
 
 namespace chromalo {
 
@@ -25,6 +26,17 @@ struct AddedPicture {
 };
 // Makes the image's outline at `detail` and keeps it under a new number.
 AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail);
+
+// An image given to the program made into a picture of one's own: its number (0 when
+// it was not kept) and one line saying so, naming the file.
+struct KeptImage {
+  int number = 0;
+  std::string message;
+};
+KeptImage KeepGivenImage(WorkStore& store, const GivenImage& given, int detail);
+// Keeps an image given to the program while it runs (dropped onto the window), and
+// tells the user how it went; true when it was kept.
+bool TakeGivenImage(Program& program);
 
 // The own pictures' numbers, newest first.
 std::vector<int> OwnPictures(WorkStore& store);

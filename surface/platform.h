@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "surface/rgba_image.h"
 #include "surface/zlib_codec.h"
 
 namespace chromalo {
@@ -95,6 +96,13 @@ struct PrintPicture {
 // Where the child's work is kept from one run to the next: named files of bytes
 // (each a picture's canvas). The store reports its own failures, each kind once, in
 // the program's words; the program plays on whatever fails.
+// An image file given to the program while it runs.
+struct GivenImage {
+  std::string name;     // the file's name, as the user knows it
+  RgbaImage image;
+  std::string error;    // why it cannot be taken; empty when it is decoded
+};
+
 class WorkStore {
  public:
   virtual ~WorkStore() = default;
@@ -195,6 +203,13 @@ class Platform {
   // Called once the program has shown its closing screen: the desktop window keeps
   // it standing for a moment; the headless mode runs what is left of its script.
   virtual void Finish() = 0;
+
+  // An image file the user gave the program while it runs (dropped onto the window),
+  // decoded, with the file's name, or why it could not be taken; nothing when none
+  // waits.
+  virtual std::optional<GivenImage> TakeGivenImage() { return std::nullopt; }
+  // Tells the user in one short line how something they asked for went.
+  virtual void Tell(const std::string& message) { (void)message; }
 
   // The store of kept work, or null when nothing is kept (the headless mode without a
   // data folder, or keeping switched off).

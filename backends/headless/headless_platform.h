@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +90,11 @@ class HeadlessPlatform : public Platform {
   // Queues a key text, typed with Shift held when `shift` (or while SetShift holds
   // it); false when the buffer is full.
   bool PushKey(std::string key, bool shift = false);
+  // An image file given to the program (as if dropped onto a window).
+  void GiveImage(GivenImage image) { given_.push_back(std::move(image)); }
+  std::optional<GivenImage> TakeGivenImage() override;
+  // Said on standard error.
+  void Tell(const std::string& message) override;
   // Called at every poll point, after the clock has advanced (also at the end of
   // PlayTones, which advances it by the tones alone); may throw ProgramExit.
   void SetPollHook(std::function<void()> hook);
@@ -127,6 +133,7 @@ class HeadlessPlatform : public Platform {
   std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
   PointerRecord pointer_;
   bool shift_ = false;
+  std::deque<GivenImage> given_;
   int prints_ = 0;
   int print_failures_ = 0;
   KeyBuffer keys_;

@@ -15,6 +15,7 @@
 #include "surface/cp437.h"
 #include "surface/file_writer.h"
 #include "surface/short_text.h"
+#include "backends/image_decoder.h"
 #include "backends/key_buffer.h"
 #include "surface/png_writer.h"
 #include "surface/screen_image.h"
@@ -207,7 +208,7 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
     }
     return {};
   }
-  if (command == "screenshot" || command == "textscreen") {
+  if (command == "screenshot" || command == "textscreen" || command == "give") {
     const std::string_view file = Trim(rest);
     if (file.empty()) return std::string(command) + " needs a file name";
     for (const char c : file) {
@@ -215,8 +216,9 @@ std::string ParseLine(std::string_view line, int number, std::vector<ScriptComma
         return "a control character in the file name " + QuotedPath(file);
       }
     }
-    add(TextCommand(command == "screenshot" ? ScriptCommand::Kind::kScreenshot
-                                            : ScriptCommand::Kind::kTextScreen,
+    add(TextCommand(command == "screenshot"   ? ScriptCommand::Kind::kScreenshot
+                    : command == "textscreen" ? ScriptCommand::Kind::kTextScreen
+                                              : ScriptCommand::Kind::kGive,
                     std::string(file)));
     return {};
   }
@@ -558,6 +560,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
       break;
     case ScriptCommand::Kind::kTextScreen:
       WriteTextScreen(command);
+      break;
+    case ScriptCommand::Kind::kGive:
+      platform_.GiveImage(ReadImageFile(command.text));
       break;
   }
 }

@@ -18,13 +18,13 @@ namespace chromalo {
 
 // One step of a script. `click` and `type` are read as the steps they stand for.
 struct ScriptCommand {
-  enum class Kind { kWait, kMouse, kTap, kKey, kShift, kScreenshot, kTextScreen };
+  enum class Kind { kWait, kMouse, kTap, kKey, kShift, kScreenshot, kTextScreen, kGive };
   Kind kind = Kind::kWait;
   int line = 0;                   // 1-based line of the script it came from
   std::int64_t micros = 0;        // kWait: virtual time to let pass
   // kMouse, kTap; kShift: buttons 1 held, 0 let go; kKey: buttons 1 typed with Shift
   int x = 0, y = 0, buttons = 0;
-  std::string text;               // kKey: the key text; kScreenshot, kTextScreen: file
+  std::string text;               // kKey: the key text; kScreenshot, kTextScreen, kGive: file
   bool operator==(const ScriptCommand&) const = default;
 };
 

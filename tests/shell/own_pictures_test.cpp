@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backends/image_decoder.h"
 #include "backends/work_folder.h"
 #include "pictures/chooser_pages.h"
 #include "program/layout.h"
 #include "shell/kept_work.h"
+#include "surface/png_writer.h"
 #include "tests/support/pixels.h"
 #include "tests/support/session.h"
 #include "tests/support/temp_folder.h"
@@ -148,6 +150,30 @@ TEST_F(OwnPictureRuns, WithoutAnyThePageButtonTurnsTheGivenPagesOnlyAndSixteenFi
   round.pop_back();
   round.insert(round.end(), {{given, 0}, {given, 1}, {0, 0}});
   EXPECT_EQ(turns(given + 2), round);
+}
+
+TEST_F(OwnPictureRuns, AnImageGivenOnTheChooserIsKeptAndShownOnItsPageAndABadOneKeepsNothing) {
+  // The scene as a PNG file, as a parent would drop it onto the window.
+  const RgbaImage image = Shapes();
+  std::vector<Rgb> rgb;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) rgb.push_back({image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]});
+  const std::string png = (dir_ / "scene.png").string(), text = (dir_ / "notes.png").string();
+  ASSERT_EQ(WriteRgbPng(png, image.width, image.height, rgb), "");
+  std::ofstream(text) << "not a picture";
+  int shown_page = -1;
+  Session s(Kept());
+  s.PassTitle()
+      .Do([&](Program&, HeadlessPlatform& platform) { platform.GiveImage(ReadImageFile(text)); })
+      .Wait(0.5)
+      .Do([&](Program& p, HeadlessPlatform&) { shown_page = p.shown_page; })
+      .Do([&](Program&, HeadlessPlatform& platform) { platform.GiveImage(ReadImageFile(png)); })
+      .Wait(0.5)
+      .Snap("shown");
+  s.Run();
+  EXPECT_EQ(shown_page, 0);  // the bad file changed nothing
+  EXPECT_EQ(ChooserPages()[static_cast<std::size_t>(s.program().shown_page)].shows, PageShows::kOwnPictures);
+  WorkFolder store(Data());
+  EXPECT_EQ(OwnPictures(store), std::vector<int>{1});
 }
 
 TEST_F(OwnPictureRuns, AnOutlineFileThatIsNoOutlineIsSetAside) {
