@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "surface/draw_surface.h"
 #include "surface/scan_codes.h"
 #include "backends/key_buffer.h"
+#include "backends/image_decoder.h"
 #include "backends/presentation.h"
 #include "backends/quiet_polls.h"
 #include "backends/work_folder.h"
@@ -204,6 +206,8 @@ class SdlPlatform final : public Platform {
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
   void Print(const PrintPicture& picture) override;
+  std::optional<GivenImage> TakeGivenImage() override;
+  void Tell(const std::string& message) override;
 
  private:
   void Poll();
@@ -267,6 +271,7 @@ class SdlPlatform final : public Platform {
   Clock::time_point audio_idle_at_{};  // when the open device may be closed
   bool told_no_pictures_folder_ = false;
   std::optional<Clock::time_point> title_restore_at_;
+  std::deque<GivenImage> given_;  // image files dropped onto the window, decoded
 
   KeyBuffer keys_;
   std::unique_ptr<WorkFolder> work_;
@@ -629,9 +634,31 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
+    case SDL_DROPFILE:
+      // An image file dropped onto the window: decoded now, taken by the program when
+      // it next looks (on the chooser).
+      if (event.drop.file) {
+        given_.push_back(ReadImageFile(event.drop.file));
+        SDL_free(event.drop.file);
+      }
+      break;
     default:
       break;
   }
+}
+
+std::optional<GivenImage> SdlPlatform::TakeGivenImage() {
+  if (given_.empty()) return std::nullopt;
+  GivenImage image = std::move(given_.front());
+  given_.pop_front();
+  return image;
+}
+
+void SdlPlatform::Tell(const std::string& message) {
+  std::fprintf(stderr, "chromalo: %s\n", message.c_str());
+  const std::string title = std::string(kWindowTitle) + " - " + message;
+  SDL_SetWindowTitle(window_, title.c_str());
+  title_restore_at_ = Clock::now() + kShotTitleTime;
 }
 
 void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {

@@ -10,9 +10,12 @@
 // "H" hides the pointer, "X" shows the closing screen and ends after Finish().
 // "F", "G" and "U" give the window a touch screen's finger events, as SDL delivers
 // them: finger 1 down in the window's middle; finger 1 moved to a quarter of its
-// width, with a second finger down and up meanwhile; finger 1 up.
+// width, with a second finger down and up meanwhile; finger 1 up. "D" drops the image
+// file CHROMALO_PROBE_DROP onto the window and "E" a file that is no image; what the
+// backend gives for it is reported.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "surface/draw_surface.h"
@@ -100,6 +103,21 @@ int Run(Platform& platform) {
       PushFinger(SDL_FINGERUP, 2, 0.8f, 0.25f);
     } else if (key == "U") {
       PushFinger(SDL_FINGERUP, 1, 0.25f, 0.5f);
+    } else if (key == "D" || key == "E") {
+      // A file dropped onto the window, as SDL delivers it: CHROMALO_PROBE_DROP (D) or
+      // a file that is no image (E).
+      const char* file = key == "D" ? std::getenv("CHROMALO_PROBE_DROP") : "/etc/hostname";
+      SDL_Event event{};
+      event.type = SDL_DROPFILE;
+      event.drop.file = SDL_strdup(file ? file : "");
+      SDL_PushEvent(&event);
+    }
+    if (const std::optional<GivenImage> given = platform.TakeGivenImage()) {
+      if (given->error.empty()) {
+        std::printf("given %d %d\n", given->image.width, given->image.height);
+      } else {
+        std::printf("given not: %s\n", given->error.c_str());
+      }
     } else if (key == "H") {
       platform.SetPointerVisible(false);
     } else if (key == "X") {

@@ -10,7 +10,7 @@ CHROMALO=${1:?usage: probe_test.sh PATH/TO/chromalo}
 PROBE=${2:-"$(dirname "$CHROMALO")/chromalo_desktop_probe"}
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/desktop_lib.sh"
-require_tools Xvfb xdotool python3
+require_tools Xvfb xdotool python3 convert
 if [ ! -x "$PROBE" ]; then
   echo "SKIP: $PROBE is not built"
   exit 0
@@ -182,6 +182,15 @@ xdotool key f;  expect "key 46"; expect "mouse 320 175 1"
 xdotool key g;  expect "key 47"; expect "mouse 160 175 1"
 xdotool key u;  expect "key 55"; expect "mouse 160 175 0"
 refuse "mouse (480|512) 87 [0-9]+"
+kill -INT "$PID"
+wait_exit "$PID"
+
+# --- A file dropped onto the window is decoded and given to the program: an image
+# with its size, anything else with the reason it is not taken.
+convert -size 120x90 xc:white -fill red -draw 'circle 60,45 80,45' "$DESKTOP_TMP/dropped.png"
+CHROMALO_PROBE_DROP="$DESKTOP_TMP/dropped.png" start_probe
+xdotool key d;  expect "key 44"; expect "given 120 90"
+xdotool key e;  expect "key 45"; expect "given not: it is not a PNG, JPEG or WebP image"
 kill -INT "$PID"
 wait_exit "$PID"
 
