@@ -5,7 +5,7 @@
 'use strict';
 
 const CACHE = 'chromalo-1';
-const FILES = ['./', 'index.html', 'chromalo.js', 'chromalo.wasm', 'manifest.webmanifest',
+const FILES = ['./', 'index.html', 'page.js', 'chromalo.js', 'chromalo.wasm', 'manifest.webmanifest',
                'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -1,0 +1,60 @@
+// The page side of the browser backend, written in JavaScript (web_library.js and
+// the web_*.js files it calls), as the C++ code calls it.
+#pragma once
+#ifdef __EMSCRIPTEN__
+
+#include <cstdint>
+
+extern "C" {
+
+// The canvas, the input, the sound and the page's closing set up.
+void chromalo_js_init();
+// Puts `count` rectangles of RGBA pixels on the canvas: `rects` holds x, y, w, h for
+// each, and their pixels follow one another in `rgba`.
+void chromalo_js_present(const std::uint8_t* rgba, const int* rects, int count);
+// The text of the page's help panel.
+void chromalo_js_help(const char* text);
+// Makes size x size RGBA pixels the page's icon.
+void chromalo_js_icon(const std::uint8_t* rgba, int size);
+// Marks the page as ended (the system pointer comes back) and shows the error, if any.
+void chromalo_js_ended(int status, const char* error);
+
+// Sleeps about `ms` milliseconds in the browser, or until input comes; at once while
+// the page is about to go and work waits to be kept.
+void chromalo_js_sleep(double ms);
+// Ends a sleep early from inside the program's own event handler.
+void chromalo_js_wake();
+// The page is being closed or left.
+int chromalo_js_closing();
+// Milliseconds until the clock's hundredths next change.
+double chromalo_js_next_hundredth_ms();
+// Local time of day: hours, minutes, seconds, hundredths.
+void chromalo_js_clock(int* out);
+// Moves up to `max` waiting input groups into `out`; returns how many. A group is six
+// numbers: kind, value, x and y in the canvas, and the canvas's width and height.
+int chromalo_js_take_input(double* out, int max);
+
+// The sample rate of the audio output, 0 while no user gesture has allowed it.
+int chromalo_js_audio_rate();
+// Queues mono samples after what is already queued.
+void chromalo_js_play(const float* samples, int count, int rate);
+
+// The store of kept work: reads what the page's database holds.
+void chromalo_js_store_open();
+// The number of bytes kept under the name (-1 when none), found for chromalo_js_store_copy.
+int chromalo_js_store_size(const char* name);
+// Copies what chromalo_js_store_size or chromalo_js_store_names found.
+void chromalo_js_store_copy(void* out);
+void chromalo_js_store_save(const char* name, const std::uint8_t* bytes, int size);
+void chromalo_js_store_set_aside(const char* name, const char* why);
+// The names starting with the prefix, one a line, found for chromalo_js_store_copy;
+// returns their length in bytes.
+int chromalo_js_store_names(const char* prefix);
+// Keeping now was asked for since the last call (the page hidden or being left).
+int chromalo_js_keep_wanted();
+// Keeping is switched off (`?nosave` in the page's address).
+int chromalo_js_keeping_off();
+
+}  // extern "C"
+
+#endif  // __EMSCRIPTEN__

@@ -1,0 +1,135 @@
+// The page's store of the child's work: a map of the latest bytes of every name,
+// read from the page's database when the program starts and written through to it,
+// and the reports already said (each kind once). Loaded before the program
+// (emscripten's pre-js).
+var ChromaloStore = (function () {
+  const state = {
+    open: false,      // opened (the page keeps work)
+    db: null,         // the database, when it could be opened
+    kept: new Map(),
+    said: new Set(),
+    keepWanted: false,
+  };
+
+  function say(kind, text) {
+    if (state.said.has(kind)) return;
+    state.said.add(kind);
+    console.warn('chromalo: ' + text);
+  }
+
+  function sayNotKept(why) {
+    say('save', 'cannot keep your pictures in this browser: ' + why + '; the last pictures kept are unchanged');
+  }
+
+  // Runs `change` on the database's store of work in one transaction.
+  function write(change) {
+    if (!state.db) return;
+    try {
+      const tx = state.db.transaction('work', 'readwrite');
+      change(tx.objectStore('work'));
+      const failed = function () { sayNotKept(tx.error || 'the write was stopped'); };
+      tx.onerror = failed;
+      tx.onabort = failed;
+      if (tx.commit) tx.commit();  // no more requests: written as soon as possible
+    } catch (e) {
+      sayNotKept(e);
+    }
+  }
+
+  function request(r) {
+    return new Promise(function (resolve, reject) {
+      r.onsuccess = function () { resolve(r.result); };
+      r.onerror = function () { reject(r.error); };
+    });
+  }
+
+  // Reads everything the database holds into the map. Values are kept as stored;
+  // one that is not bytes loads as no bytes and is then set aside.
+  async function open() {
+    state.open = true;
+    try {
+      if (!window.indexedDB) throw new Error('this browser has no database for pages');
+      const opening = indexedDB.open('chromalo', 1);
+      opening.onupgradeneeded = function () { opening.result.createObjectStore('work'); };
+      const db = await request(opening);
+      const tx = db.transaction('work', 'readonly');
+      const [keys, values] = await Promise.all([request(tx.objectStore('work').getAllKeys()),
+                                                request(tx.objectStore('work').getAll())]);
+      for (let i = 0; i < keys.length; ++i) {
+        if (typeof keys[i] === 'string') state.kept.set(keys[i], values[i]);
+      }
+      state.db = db;
+    } catch (e) {
+      state.kept.clear();
+      say('open', 'cannot use the pictures kept in this browser (' + e +
+          '); your pictures are kept only while the page is open');
+    }
+  }
+
+  function asBytes(value) {
+    if (value instanceof Uint8Array) return value;
+    if (value instanceof ArrayBuffer) return new Uint8Array(value);
+    if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+    return new Uint8Array(0);
+  }
+
+  // The bytes kept under the name, or null.
+  function load(name) {
+    return state.kept.has(name) ? asBytes(state.kept.get(name)) : null;
+  }
+
+  // Keeps a copy of the bytes under the name.
+  function save(name, bytes) {
+    const value = bytes.slice();
+    state.kept.set(name, value);
+    write(function (work) { work.put(value, name); });
+  }
+
+  // Renames what is kept under the name to NAME.bad-N, saying why.
+  function setAside(name, why) {
+    if (!state.kept.has(name)) return;
+    const value = state.kept.get(name);
+    let n = 1;
+    while (state.kept.has(name + '.bad-' + n)) ++n;
+    const aside = name + '.bad-' + n;
+    state.kept.delete(name);
+    state.kept.set(aside, value);
+    write(function (work) {
+      work.put(value, aside);
+      work.delete(name);
+    });
+    say('aside ' + name, 'the kept picture ' + name + ' cannot be used (' + why + '); it is now ' +
+        aside + ' and the picture starts afresh');
+  }
+
+  // The names starting with the prefix, not those set aside.
+  function names(prefix) {
+    return [...state.kept.keys()].filter(function (k) { return k.startsWith(prefix) && k.indexOf('.bad-') < 0; });
+  }
+
+  // Asks for what waits to be kept now (or no longer); false when nothing is kept.
+  function wantKeep(wanted) {
+    if (!state.open) return false;
+    state.keepWanted = wanted;
+    return true;
+  }
+
+  function keepWanted() {
+    return state.keepWanted;
+  }
+
+  // Whether keeping was asked for since the last call.
+  function takeKeepWanted() {
+    const wanted = state.keepWanted;
+    state.keepWanted = false;
+    return wanted;
+  }
+
+  // Keeping is switched off with `?nosave` in the page's address.
+  function keepingOff() {
+    return new URLSearchParams(window.location.search).has('nosave');
+  }
+
+  return { open: open, load: load, save: save, setAside: setAside, names: names, wantKeep: wantKeep,
+           keepWanted: keepWanted, takeKeepWanted: takeKeepWanted, keepingOff: keepingOff };
+})();
