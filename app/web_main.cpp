@@ -17,7 +17,7 @@ int main() {
   constexpr int kIconSize = 64;
   chromalo::SetPageIcon(chromalo::RenderLogoIcon(kIconSize), kIconSize);
   chromalo::SetPageHelp(chromalo::HowToPlayText());
-  auto platform = std::make_unique<chromalo::WebPlatform>();
+  auto platform = std::make_unique<chromalo::WebPlatform>(chromalo::WebPageOptions());
   auto program = std::make_unique<chromalo::Program>(*platform);
   int status = 1;
   std::string error;

@@ -11,17 +11,11 @@ var ChromaloCanvas = (function () {
     middle: null,
     middleStale: true,  // the enlargement is to be made again from the source
     hasPicture: false,  // the program has sent its first picture
+    letterbox: null,    // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
   };
 
   function context(canvas) {
     return canvas.getContext('2d', { alpha: false });
-  }
-
-  // The largest 4:3 rectangle centred in the area.
-  function letterbox(w, h) {
-    let bw, bh;
-    if (w * 3 > h * 4) { bh = h; bw = Math.floor(h * 4 / 3); } else { bw = w; bh = Math.floor(w * 3 / 4); }
-    return { x: Math.floor((w - bw) / 2), y: Math.floor((h - bh) / 2), w: bw, h: bh };
   }
 
   // Gives the canvas as many pixels as its place in the layout has device pixels;
@@ -87,7 +81,7 @@ var ChromaloCanvas = (function () {
     const resized = fitToLayout();
     const canvas = state.canvas;
     const ctx = context(canvas);
-    const box = letterbox(canvas.width, canvas.height);
+    const box = state.letterbox(canvas.width, canvas.height);
     const scale = wholeScale(box);
     if (rects && !resized && state.hasPicture && middleFits(scale)) {
       drawRects(ctx, box, rects);
@@ -121,7 +115,9 @@ var ChromaloCanvas = (function () {
     repaint(first || !mctx ? undefined : rects);
   }
 
-  function init() {
+  // `letterbox` gives the picture's box (the program's own computation).
+  function init(letterbox) {
+    state.letterbox = letterbox;
     state.canvas = document.getElementById('screen');
     state.source = document.createElement('canvas');
     state.source.width = W;

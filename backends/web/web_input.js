@@ -14,15 +14,26 @@ var ChromaloInput = (function () {
     touchId: null,  // the finger followed
   };
 
-  function push(kind, value, e) {
+  function enqueue(kind, value, e) {
     const r = state.canvas.getBoundingClientRect();
     state.queue.push(kind, value, e ? e.clientX - r.left : 0, e ? e.clientY - r.top : 0, r.width, r.height);
+  }
+
+  function push(kind, value, e) {
+    enqueue(kind, value, e);
     wake();
   }
 
-  // A key: a character's code, or 256 + the scan code of an extended key.
+  // A key from the page (the on-screen keypad): a character's code, or 256 + the
+  // scan code of an extended key.
   function pushKey(code) {
     push(kKey, code, null);
+  }
+
+  // The same from the program's own keyboard handler.
+  function queueKey(code) {
+    enqueue(kKey, code, null);
+    wakeLater();
   }
 
   // Ends the program's pause, if it pauses.
@@ -114,5 +125,5 @@ var ChromaloInput = (function () {
     });
   }
 
-  return { init: init, pushKey: pushKey, wake: wake, wakeLater: wakeLater, take: take, pause: pause };
+  return { init: init, pushKey: pushKey, queueKey: queueKey, wake: wake, wakeLater: wakeLater, take: take, pause: pause };
 })();

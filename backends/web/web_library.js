@@ -5,7 +5,10 @@
 mergeInto(LibraryManager.library, {
   // Sets up the canvas, the input, the sound and the page's closing.
   chromalo_js_init: function () {
-    const canvas = ChromaloCanvas.init();
+    const canvas = ChromaloCanvas.init(function (w, h) {
+      const box = _chromalo_letterbox(w, h) >> 2;
+      return { x: HEAP32[box], y: HEAP32[box + 1], w: HEAP32[box + 2], h: HEAP32[box + 3] };
+    });
     ChromaloInput.init(canvas);
     ChromaloAudio.init();
     ChromaloClose.listen();
@@ -43,6 +46,10 @@ mergeInto(LibraryManager.library, {
     ChromaloCanvas.setIcon(new ImageData(pixels, size, size));
   },
 
+  chromalo_js_page_flag: function (name) {
+    return new URLSearchParams(window.location.search).has(UTF8ToString(name)) ? 1 : 0;
+  },
+
   // The program has ended with the status, and the error when not empty.
   chromalo_js_ended: function (status, error) {
     ChromaloCanvas.ended(status, UTF8ToString(error));
@@ -74,6 +81,11 @@ mergeInto(LibraryManager.library, {
   chromalo_js_clock: function (out) {
     const d = new Date();
     HEAP32.set([d.getHours(), d.getMinutes(), d.getSeconds(), Math.floor(d.getMilliseconds() / 10)], out >> 2);
+  },
+
+  // A key from the program's own keyboard handler, behind the input before it.
+  chromalo_js_queue_key: function (code) {
+    ChromaloInput.queueKey(code);
   },
 
   // Moves up to `max` waiting input groups (six numbers each) into `out`; returns how many.
@@ -128,9 +140,5 @@ mergeInto(LibraryManager.library, {
   // Set when the page is hidden or about to be left (see web_close.js), taken once.
   chromalo_js_keep_wanted: function () {
     return ChromaloStore.takeKeepWanted() ? 1 : 0;
-  },
-
-  chromalo_js_keeping_off: function () {
-    return ChromaloStore.keepingOff() ? 1 : 0;
   },
 });

@@ -16,6 +16,8 @@ void chromalo_js_present(const std::uint8_t* rgba, const int* rects, int count);
 void chromalo_js_help(const char* text);
 // Makes size x size RGBA pixels the page's icon.
 void chromalo_js_icon(const std::uint8_t* rgba, int size);
+// The page's address has the flag (`?name`).
+int chromalo_js_page_flag(const char* name);
 // Marks the page as ended (the system pointer comes back) and shows the error, if any.
 void chromalo_js_ended(int status, const char* error);
 
@@ -30,6 +32,9 @@ int chromalo_js_closing();
 double chromalo_js_next_hundredth_ms();
 // Local time of day: hours, minutes, seconds, hundredths.
 void chromalo_js_clock(int* out);
+// Queues a key (WebKeyCode) behind the input that came before it, from inside the
+// program's own event handler.
+void chromalo_js_queue_key(int code);
 // Moves up to `max` waiting input groups into `out`; returns how many. A group is six
 // numbers: kind, value, x and y in the canvas, and the canvas's width and height.
 int chromalo_js_take_input(double* out, int max);
@@ -52,8 +57,6 @@ void chromalo_js_store_set_aside(const char* name, const char* why);
 int chromalo_js_store_names(const char* prefix);
 // Keeping now was asked for since the last call (the page hidden or being left).
 int chromalo_js_keep_wanted();
-// Keeping is switched off (`?nosave` in the page's address).
-int chromalo_js_keeping_off();
 
 }  // extern "C"
 

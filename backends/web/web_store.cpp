@@ -42,8 +42,6 @@ std::vector<std::string> WebStore::Names(const std::string& prefix) {
 
 bool WebStore::KeepNowWanted() { return chromalo_js_keep_wanted() != 0; }
 
-bool WebKeepingOff() { return chromalo_js_keeping_off() != 0; }
-
 std::unique_ptr<WebStore> OpenWebStore() {
   chromalo_js_store_open();
   return std::make_unique<WebStore>();

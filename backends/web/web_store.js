@@ -125,11 +125,6 @@ var ChromaloStore = (function () {
     return wanted;
   }
 
-  // Keeping is switched off with `?nosave` in the page's address.
-  function keepingOff() {
-    return new URLSearchParams(window.location.search).has('nosave');
-  }
-
   return { open: open, load: load, save: save, setAside: setAside, names: names, wantKeep: wantKeep,
-           keepWanted: keepWanted, takeKeepWanted: takeKeepWanted, keepingOff: keepingOff };
+           keepWanted: keepWanted, takeKeepWanted: takeKeepWanted };
 })();
