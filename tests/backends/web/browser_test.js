@@ -6,7 +6,8 @@
 // screen saver, an Arrow Draw picture drawn and ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
-// colouring is kept over a reload (and not with ?nosave).
+// colouring is kept over a reload (and not with ?nosave), and that with ?nomouse a
+// click on the title does nothing while a key still goes on.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -539,6 +540,43 @@ async function keptFlow(browser, url, keptFile) {
   await context.close();
 }
 
+// Without a mouse (?nomouse): the headless mode's screens with --no-mouse, the title's
+// prompt and the chooser after a key.
+function makeNoMouseScreens() {
+  const script = path.join(expectedDir, 'no-mouse-steps.txt');
+  fs.writeFileSync(script, 'wait 15\nscreenshot N1-title.png\nkey a\nwait 3\nscreenshot N2-chooser.png\n');
+  childProcess.execFileSync(chromaloBinary, ['--headless', '--no-mouse', '--script', script],
+                            { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+// With ?nomouse a click on the title's prompt (which leaves the title with a mouse)
+// leaves the prompt standing for seconds; a key goes on to the chooser.
+async function noMouseFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const { click, expectScreen } = mouseDriver(page);
+  const prompt = { skipRows: STEPS[0].skipRows };
+  await page.goto(url + '?nomouse');
+  if (await expectScreen('N1-title', 40, prompt)) {
+    await click(320, 175);
+    const expected = expectedScreen('N1-title');
+    const end = Date.now() + 3000;
+    let problem = '';
+    while (!problem && Date.now() < end) {
+      problem = compare((await readCanvas(page)).pixels, expected, prompt);
+      await page.waitForTimeout(250);
+    }
+    check(!problem, `with ?nomouse a click leaves the title standing${problem ? ' (' + problem + ')' : ''}`);
+    await page.keyboard.press('a');
+    await expectScreen('N2-chooser', 20);
+  }
+  check(errors.length === 0, `no errors on the page without a mouse${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -559,6 +597,7 @@ async function main() {
   makeExpectedScreens(STEPS);
   makeExpectedScreens(TOUCH_STEPS);
   const keptFile = makeKeptScreens();
+  makeNoMouseScreens();
   const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
   if (!executablePath) throw new Error('chromium is not on PATH');
   const server = await serve(siteDir);
@@ -674,6 +713,7 @@ async function main() {
     try {
       await touchFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await keptFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, keptFile);
+      await noMouseFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }
