@@ -194,8 +194,11 @@ void WindowCore::PresentAll() {
 void WindowCore::PresentNow() {
   last_present_ = NowMs();
   if (pacing_.present_is_activity) last_activity_ = last_present_;
+  const bool redraw = redraw_;
+  redraw_ = false;
+  if (redraw) shown_->Invalidate();
   UpdateShown();
-  Present();
+  Present(redraw);
 }
 
 }  // namespace chromalo

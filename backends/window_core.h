@@ -79,8 +79,9 @@ class WindowCore : public Platform {
   // The same for a quiet wait, which may be long.
   virtual void WaitForInput(double ms) { Sleep(ms); }
   // Sends what changed on screen to the system: shown() is up to date, and
-  // shown().TakeChanged() gives the rectangles.
-  virtual void Present() = 0;
+  // shown().TakeChanged() gives the rectangles; `redraw` after RedrawAll (the
+  // whole picture is among them).
+  virtual void Present(bool redraw) = 0;
   // Starts playing the tones (the core waits for their length).
   virtual void QueueTones(std::span<const Tone> tones) = 0;
   // Stops what plays at once (the program ends in the middle of its tones).
@@ -105,12 +106,6 @@ class WindowCore : public Platform {
   // The whole picture is to be shown again (the window was exposed or resized).
   void RedrawAll() { redraw_ = true; }
   bool redraw_wanted() const { return redraw_; }
-  // True once, after RedrawAll.
-  bool TakeRedraw() {
-    const bool redraw = redraw_;
-    redraw_ = false;
-    return redraw;
-  }
   // The program is to end at the next poll point (the window closed, the page left).
   void EndRequested() { end_requested_ = true; }
   bool end_requested() const { return end_requested_; }

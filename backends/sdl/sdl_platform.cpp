@@ -170,7 +170,7 @@ class SdlPlatform final : public WindowCore {
   void TakeEvents() override;
   void Sleep(double ms) override;
   void WaitForInput(double ms) override;
-  void Present() override;
+  void Present(bool redraw) override;
   void QueueTones(std::span<const Tone> tones) override { QueueSound(tones, SynthOptions{}); }
   void StopTones() override {
     if (audio_) SDL_ClearQueuedAudio(audio_);
@@ -509,11 +509,13 @@ void SdlPlatform::Compose(std::vector<Rgb>& out) const {
   RenderShown(*surface(), shown_pointer.shape, shown_pointer.x, shown_pointer.y, out);
 }
 
-void SdlPlatform::Present() {
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (!target) return;
-  const bool full = TakeRedraw() || target->w != surface_w_ || target->h != surface_h_;
+void SdlPlatform::Present(bool redraw) {
+  SDL_Surface* target = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) ? nullptr : SDL_GetWindowSurface(window_);
+  if (!target) {
+    if (redraw) RedrawAll();  // still wanted when the window can be drawn again
+    return;
+  }
+  const bool full = redraw || target->w != surface_w_ || target->h != surface_h_;
   if (full) {
     surface_w_ = target->w;
     surface_h_ = target->h;

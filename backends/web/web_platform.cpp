@@ -160,7 +160,8 @@ bool WebPlatform::OnKey(const std::string& text) {
 
 // ---- Presenting ----
 
-void WebPlatform::Present() {
+// The page draws its canvas again itself when it is resized.
+void WebPlatform::Present(bool) {
   const std::vector<Rect> changed = shown().TakeChanged(*surface());
   const Page& page = shown().shown();
   const ColourTable& colours = shown().colours();

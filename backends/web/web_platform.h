@@ -64,7 +64,7 @@ class WebPlatform final : public WindowCore {
   void Sleep(double ms) override;
   void WaitForInput(double ms) override;
   // Sends what changed on screen to the canvas.
-  void Present() override;
+  void Present(bool redraw) override;
   void QueueTones(std::span<const Tone> tones) override;
 
   bool listening_ = false;

@@ -646,6 +646,14 @@ async function main() {
               'the system pointer is hidden over the canvas');
       },
       '8-closing': async () => {
+        // Nothing changes while the dialog waits: nothing is drawn again either.
+        const presents = await page.evaluate(() => new Promise((resolve) => {
+          let count = 0;
+          const present = ChromaloCanvas.present;
+          ChromaloCanvas.present = function () { ++count; return present.apply(this, arguments); };
+          setTimeout(() => { ChromaloCanvas.present = present; resolve(count); }, 2000);
+        }));
+        check(presents === 0, `the waiting dialog sends nothing to the canvas (${presents} presents in 2 s)`);
         const percent = await mainThreadBusy(3000);
         console.log(`idle: the page's main thread was busy ${percent.toFixed(1)}% of the time`);
         check(percent < 25, `idle processor use is low (${percent.toFixed(1)}% of one core)`);
