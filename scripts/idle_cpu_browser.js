@@ -14,7 +14,7 @@
 'use strict';
 const fs = require('fs');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('../tests/backends/web/page_server');
+const { serve, launchChromium } = require('../tests/backends/web/page_server');
 
 const [siteDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);
@@ -48,14 +48,7 @@ function treeTicks(pid) {
 const TICKS = 100;  // getconf CLK_TCK on Linux
 
 async function measure(open, settleSeconds = settle) {
-  const root = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: findOnPath('chromium') || findOnPath('chromium-browser'),
-    headless: true,
-    chromiumSandbox: !root,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 960 }, deviceScaleFactor: 1 });
     await open(page);

@@ -9,7 +9,7 @@
 'use strict';
 const path = require('path');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('../tests/backends/web/page_server');
+const { serve, launchChromium } = require('../tests/backends/web/page_server');
 
 const [siteDir, secondsText, rateText] = process.argv.slice(2);
 const seconds = Number(secondsText || 10);
@@ -149,14 +149,7 @@ async function run(browser, url, rate) {
 (async () => {
   const server = await serve(path.resolve(siteDir));
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const root = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: findOnPath('chromium') || findOnPath('chromium-browser'),
-    headless: true,
-    chromiumSandbox: !root,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchChromium(chromium);
   try {
     for (const rate of [1, throttle]) {
       const r = await run(browser, url, rate);

@@ -16,7 +16,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('./page_server');
+const { serve, launchChromium } = require('./page_server');
 
 const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
 if (!siteDir || !chromaloBinary || !outDir) {
@@ -598,18 +598,9 @@ async function main() {
   makeExpectedScreens(TOUCH_STEPS);
   const keptFile = makeKeptScreens();
   makeNoMouseScreens();
-  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
-  if (!executablePath) throw new Error('chromium is not on PATH');
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const root = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    chromiumSandbox: !root,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: VIEWPORT, deviceScaleFactor: 1 });
     const errors = [];
