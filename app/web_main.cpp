@@ -12,13 +12,14 @@
 #include "shell/run.h"
 #include "surface/errors.h"
 #include "backends/web/page_controls.h"
+#include "backends/web/web_parents.h"
 #include "backends/web/web_platform.h"
 
 int main() {
   constexpr int kIconSize = 64;
   chromalo::SetPageIcon(chromalo::RenderLogoIcon(kIconSize), kIconSize);
   chromalo::SetPageHelp(chromalo::HowToPlayText());
-  auto platform = std::make_unique<chromalo::WebPlatform>();
+  auto platform = std::make_unique<chromalo::WebPlatform>(chromalo::WebPageOptions());
   chromalo::SetPageControls(chromalo::PageControlsJson());
   auto program = std::make_unique<chromalo::Program>(*platform);
   // The choices of the help panel's parents' part.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the browser version with Debian's emscripten: a folder of static files
-# (index.html, chromalo.js, chromalo.wasm, the web app manifest with its icons and
-# the service worker that keeps them for offline use) that any static web server
-# can serve. The icons come from the native icon renderer: CHROMALO_ICONS=PATH names
-# a built chromalo_icons, else one is built in BUILD_DIR/native.
+# (index.html with its page.js, chromalo.js, chromalo.wasm, the web app manifest
+# with its icons and the service worker that keeps them for offline use) that any
+# static web server can serve. The icons come from the native icon renderer:
+# CHROMALO_ICONS=PATH names a built chromalo_icons, else one is built in
+# BUILD_DIR/native.
 # Usage: scripts/build_web.sh [BUILD_DIR]   (default build-web; the folder is BUILD_DIR/site)
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)

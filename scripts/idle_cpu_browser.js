@@ -1,6 +1,12 @@
 // The browser half of idle_cpu.sh: the processor time of headless Chromium (all its
 // processes) while the browser version waits in the chooser and at the title's
-// prompt, beside the same browser showing an empty page, over the same seconds.
+// prompt and runs its screen saver, beside the same browser showing an empty page
+// and the floor pages, over the same seconds. A floor page makes the same kind of
+// changes at the same rate as a state, the cheapest way a page can: a 640 x 350
+// canvas enlarged by the page with sharp pixels, changed by putImageData from a
+// timer: a text line recoloured 18 times a second (the title's prompt), small tiles
+// 60 times a second (the saver's sparkles) and the whole screen 60 times a second
+// (the saver's palette phases).
 // Each is measured after the page has stood SETTLE seconds in its state (default 45):
 // in its first half minute the browser still compiles the program's hot code into
 // faster code in the background, which is a cost of loading, not of waiting.
@@ -8,7 +14,7 @@
 'use strict';
 const fs = require('fs');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('../tests/backends/web/page_server');
+const { serve, launchChromium } = require('../tests/backends/web/page_server');
 
 const [siteDir, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);
@@ -41,19 +47,12 @@ function treeTicks(pid) {
 
 const TICKS = 100;  // getconf CLK_TCK on Linux
 
-async function measure(open) {
-  const root = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath: findOnPath('chromium') || findOnPath('chromium-browser'),
-    headless: true,
-    chromiumSandbox: !root,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-  });
+async function measure(open, settleSeconds = settle) {
+  const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 960 }, deviceScaleFactor: 1 });
     await open(page);
-    await page.waitForTimeout(settle * 1000);
+    await page.waitForTimeout(settleSeconds * 1000);
     const pid = process.pid;
     const t0 = Date.now(), c0 = treeTicks(pid);
     await page.waitForTimeout(seconds * 1000);
@@ -63,6 +62,35 @@ async function measure(open) {
     await browser.close();
   }
 }
+
+// A floor page: `change(n)` gives the rectangles (x, y, w, h) its n-th step changes.
+function floorPage(rate, change) {
+  return `<!doctype html><html><body style="margin:0;background:#000;overflow:hidden">
+<canvas id="c" width="640" height="350"
+  style="position:fixed;left:0;top:0;width:100vw;height:100vh;image-rendering:pixelated"></canvas>
+<script>
+const ctx = document.getElementById('c').getContext('2d', { alpha: false });
+const change = ${change.toString()};
+let n = 0;
+setInterval(function () {
+  ++n;
+  for (const [x, y, w, h] of change(n)) {
+    const image = ctx.createImageData(w, h);
+    const v = (n * 37) & 255;
+    for (let i = 0; i < image.data.length; i += 4) {
+      image.data[i] = v; image.data[i + 1] = 255 - v; image.data[i + 2] = 85; image.data[i + 3] = 255;
+    }
+    ctx.putImageData(image, x, y);
+  }
+}, 1000 / ${rate});
+</script></body></html>`;
+}
+const FLOORS = {
+  textLine: floorPage(18, () => [[0, 40, 640, 8]]),
+  tiles: floorPage(60, (n) => [0, 1, 2, 3, 4, 5].map((i) => [((n * 7 + i * 101) * 13) % 624, ((n * 3 + i * 53) * 11) % 334, 16, 16])),
+  wholeScreen: floorPage(60, () => [[0, 0, 640, 350]]),
+};
+const FLOOR_SETTLE = 5;
 
 (async () => {
   const server = await serve(siteDir);
@@ -80,11 +108,32 @@ async function measure(open) {
     await page.keyboard.press('Space');
     await page.waitForTimeout(3000);
   });
+  // The saver, started on a picture's screen by a click on its box at surface pixel
+  // (12, 12) (the 1280 x 960 page shows surface pixel (x, y) at (2x, y * 960 / 350)).
+  const at = (x, y) => [2 * x + 1, (y + 0.5) * 960 / 350];
+  const saver = await measure(async (page) => {
+    await load(page);
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(3000);
+    await page.mouse.click(...at(344, 85));
+    await page.waitForTimeout(2000);
+    await page.mouse.click(...at(12, 12));
+    await page.waitForTimeout(1000);
+  });
   const empty = await measure(async (page) => { await page.goto('about:blank'); });
+  const floors = {};
+  for (const [name, html] of Object.entries(FLOORS)) {
+    floors[name] = await measure(async (page) => { await page.setContent(html); }, FLOOR_SETTLE);
+  }
   server.close();
+  const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}x` : 'n/a');
   console.log(`browser    chooser page ${chooser.toFixed(2)} %   title prompt ${title.toFixed(2)} %   ` +
-              `empty page ${empty.toFixed(2)} %   ` +
+              `saver ${saver.toFixed(2)} %   empty page ${empty.toFixed(2)} %   ` +
               `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)`);
+  console.log(`browser    floors: text line ${floors.textLine.toFixed(2)} %   tiles ${floors.tiles.toFixed(2)} %   ` +
+              `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s);   ` +
+              `title prompt ${ratio(title, floors.textLine)} its floor, saver ${ratio(saver, floors.wholeScreen)} ` +
+              `the whole-screen floor`);
 })().catch((e) => {
   console.log(String(e));
   process.exit(1);

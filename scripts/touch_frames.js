@@ -11,7 +11,7 @@
 
 const path = require('path');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require(path.join(__dirname, '../tests/backends/web/page_server'));
+const { serve, launchChromium } = require(path.join(__dirname, '../tests/backends/web/page_server'));
 
 const [siteDir] = process.argv.slice(2);
 if (!siteDir) {
@@ -29,14 +29,8 @@ function summary(values) {
 }
 
 async function main() {
-  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
-  if (!executablePath) throw new Error('chromium is not on PATH');
+  const browser = await launchChromium(chromium);
   const server = await serve(siteDir);
-  const root = process.getuid && process.getuid() === 0;
-  const browser = await chromium.launch({
-    executablePath, headless: true, chromiumSandbox: !root,
-    args: ['--disable-gpu', '--no-first-run', ...(root ? ['--no-sandbox'] : [])],
-  });
   try {
     const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 1,
                                                hasTouch: true, isMobile: true });

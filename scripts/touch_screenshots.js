@@ -7,7 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require(path.join(__dirname, '../tests/backends/web/page_server'));
+const { serve, launchChromium } = require(path.join(__dirname, '../tests/backends/web/page_server'));
 
 const [siteDir, outDir] = process.argv.slice(2);
 if (!siteDir || !outDir) {
@@ -82,12 +82,8 @@ async function shoot(browser, url, [width, height]) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
-  if (!executablePath) throw new Error('chromium is not on PATH');
+  const browser = await launchChromium(chromium);
   const server = await serve(siteDir);
-  const root = process.getuid && process.getuid() === 0;
-  const browser = await chromium.launch({ executablePath, headless: true, chromiumSandbox: !root,
-                                          args: ['--disable-gpu', ...(root ? ['--no-sandbox'] : [])] });
   try {
     const url = `http://127.0.0.1:${server.address().port}/index.html?nosave`;
     await Promise.all(SIZES.map((size) => shoot(browser, url, size)));

@@ -1,8 +1,8 @@
 // The one interface through which the program touches the machine: the shown
 // surface, the mouse and its pointer image, the key buffer, tone output and the time
-// of day. Two backends implement it: the desktop window (sdl/) and the scripted
-// headless mode on a virtual clock (headless/). Nothing else calls the window
-// system, reads the real clock or sleeps.
+// of day. Three backends implement it (in backends/): the desktop window (sdl/),
+// the browser page (web/) and the scripted headless mode on a virtual clock
+// (headless/). Nothing else calls the window system, reads the real clock or sleeps.
 //
 // Every call that reads the mouse, the keyboard or the clock is a poll point: the
 // backend handles its events there, presents the surface when it has changed, and
@@ -10,9 +10,22 @@
 // backend advances its virtual clock by one quantum instead). The window backends
 // also notice when the polls keep giving the program the answers it already had and
 // nothing changes on screen, and then block until input comes or an answer can
-// differ (platform/quiet_polls.h); the program sees no difference but fewer repeats.
+// differ (backends/quiet_polls.h); the program sees no difference but fewer repeats.
 // A wait on the clock may tell the platform when its readings can next end it
 // (ClockWaitUntil); the backends need no other hint.
+//
+// A new window backend derives from WindowCore (backends/window_core.h), which does
+// the poll points, their pacing and quiet waits, the pointer record, the key buffer,
+// the shown tiles and the tones' wait, and provides only:
+//   - NowMs: a steady clock; LocalTime and MsToNextHundredth: the time of day;
+//   - TakeEvents: the system's waiting events, without blocking, turned into
+//     PointerMoved / PointerPressed / PointerReleased (in the area whose 4:3 box
+//     shows the picture), KeyTyped (key texts), InputCame, RedrawAll, EndRequested;
+//   - Sleep(ms) and, if it differs, WaitForInput(ms): hand the processor to the
+//     system, ending early when input comes;
+//   - Present: show shown().TakeChanged() (the letterbox is Letterbox(), presentation.h);
+//   - QueueTones: start the tones (StopTones, PointerPlaced, NextDeadlineMs as needed);
+//   - Finish, and Work when it keeps the child's work.
 #pragma once
 
 #include <array>

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +24,14 @@
 
 #include "surface/draw_surface.h"
 #include "surface/scan_codes.h"
-#include "backends/key_buffer.h"
 #include "backends/image_decoder.h"
 #include "backends/presentation.h"
-#include "backends/quiet_polls.h"
 #include "backends/work_folder.h"
 #include "backends/sdl/display_wait.h"
 #include "backends/print_page.h"
 #include "backends/screenshot.h"
 #include "backends/tone_synth.h"
+#include "backends/window_core.h"
 
 namespace chromalo {
 
@@ -43,25 +43,18 @@ using std::chrono::milliseconds;
 
 constexpr int kDefaultWindowWidth = 1280;
 constexpr int kDefaultWindowHeight = 960;
-// Poll points come in bursts of at most kPollBurst per interval; the rest of the
-// interval is slept (input ends the sleep): the program's loops poll as fast as they
-// can and would otherwise keep a core busy. A burst lets a step that reads the clock
-// and a key (the screen saver's steps) keep its pace; one burst a frame or so wakes
-// the processor seldom. While no input comes for a while, the bursts are spaced
-// wider.
-constexpr int kPollBurst = 16;
-constexpr auto kPollInterval = std::chrono::microseconds(4000);
-constexpr auto kIdlePollInterval = std::chrono::microseconds(16000);
-constexpr auto kIdleAfter = milliseconds(250);
-// When the program only waits (quiet_polls.h) the backend blocks until an event comes;
-// even with nothing to wait for, the wait ends now and then (it costs nothing).
-constexpr auto kLongestWait = milliseconds(1000);
+// The poll points' pacing (window_core.h): bursts of 16 poll points per 4 ms step,
+// the rest of the step slept (input ends the sleep): the program's loops poll as fast
+// as they can and would otherwise keep a core busy. A burst lets a step that reads
+// the clock and a key (the screen saver's steps) keep its pace; one burst a frame or
+// so wakes the processor seldom. While no input comes for a while, the steps are
+// 16 ms; tones are waited for in slices of 2 ms, so the window stays responsive.
+constexpr PollPacing kPacing{.burst = 16, .interval_ms = 4.0, .idle_interval_ms = 16.0, .idle_after_ms = 250.0,
+                             .tone_slice_ms = 2.0};
 // The sound device is closed after this long without a sound and opened again for
 // the next one: an open device keeps a thread waking about a hundred times a second,
 // even when it only plays silence.
 constexpr auto kSoundLinger = std::chrono::seconds(5);
-// Longest sleep while waiting for tones, so the window stays responsive.
-constexpr auto kWaitSlice = milliseconds(2);
 constexpr double kMaxFramesPerSecond = 60.0;
 constexpr char kWindowTitle[] = "Chromalo";
 // How long the window title names a screenshot just saved.
@@ -156,11 +149,6 @@ std::string KeyTextOf(const SDL_Keysym& key) {
   return {};
 }
 
-// The pointer record's clock: the steady clock in microseconds.
-std::int64_t SteadyMicros() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-}
-
 int ButtonBit(std::uint8_t button) {
   switch (button) {
     case SDL_BUTTON_LEFT: return 1;
@@ -170,39 +158,12 @@ int ButtonBit(std::uint8_t button) {
   }
 }
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public WindowCore {
  public:
   explicit SdlPlatform(const DesktopOptions& options);
   ~SdlPlatform() override;
 
-  void Attach(const DrawSurface& surface) override { surface_ = &surface; }
-  MouseSample ReadMouse() override;
-  std::string ReadKey() override;
-  TimeOfDay ReadClock() override;
-  void PlayTones(std::span<const Tone> tones) override;
-  void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
-  bool HasMouse() const override { return !options_.no_mouse; }
   bool ShiftHeld() const override { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
-  void FlushKeys() override { keys_.Clear(); }
-  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
-  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
-  CommandKey ReadCommand() override { return keys_.PopCommand(); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
-  void SetPointerPosition(int x, int y) override;
-  void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
-  void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
-  void ForgetReleasedPresses() override {
-    Pump();
-    pointer_.ForgetReleasedPresses();
-  }
-  void ForgetPresses() override {
-    Pump();
-    pointer_.ForgetPresses();
-  }
-  void SetClickKey(std::string key) override {
-    Pump();
-    pointer_.SetClickKey(std::move(key));
-  }
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
   void Print(const PrintPicture& picture) override;
@@ -210,22 +171,29 @@ class SdlPlatform final : public Platform {
   void Tell(const std::string& message) override;
 
  private:
-  void Poll();
-  void Pump();
+  // What the window core leaves to the backend.
+  double NowMs() const override { return MsOf(Clock::now()); }
+  TimeOfDay LocalTime() const override;
+  double MsToNextHundredth() const override;
+  void TakeEvents() override;
+  void Sleep(double ms) override;
+  void WaitForInput(double ms) override;
+  void Present(bool redraw) override;
+  void QueueTones(std::span<const Tone> tones) override { QueueSound(tones, SynthOptions{}); }
+  void StopTones() override {
+    if (audio_) SDL_ClearQueuedAudio(audio_);
+  }
+  void PointerPlaced() override;
+  // The window title to restore, the sound device to close.
+  std::optional<double> NextDeadlineMs() const override;
+
+  static double MsOf(Clock::time_point t) { return duration<double, std::milli>(t.time_since_epoch()).count(); }
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
   void MovePointerTo(double window_x, double window_y);
   void HandleFinger(const SDL_TouchFingerEvent& finger);
   Rect WindowBox() const;
-
-  // Blocks until an event or the next moment an answer can differ.
-  void WaitQuietly();
-  // Presents when the shown picture has changed and a frame is due.
-  void MaybePresent();
-  // The pointer as it is drawn over the picture now.
-  ShownPointer DrawnPointer() const;
-  void Present();
   void Compose(std::vector<Rgb>& out) const;
 
   void ToggleFullscreen();
@@ -245,16 +213,7 @@ class SdlPlatform final : public Platform {
   // Shows a new notice of the kept work in the title.
   void ShowWorkNotice();
 
- public:
-  // The next moment at which the backend has something to do without any event (the
-  // window title to restore, the sound device to close); waiting for events must not
-  // sleep past it.
-  std::optional<Clock::time_point> NextDeadline() const;
-
- private:
-
   DesktopOptions options_;
-  const DrawSurface* surface_ = nullptr;
   SDL_Window* window_ = nullptr;
   // The picture is scaled on the processor into the window's own pixels, and only the
   // part that changed is sent: cheap where the display has no graphics acceleration
@@ -273,14 +232,12 @@ class SdlPlatform final : public Platform {
   std::optional<Clock::time_point> title_restore_at_;
   std::deque<GivenImage> given_;  // image files dropped onto the window, decoded
 
-  KeyBuffer keys_;
   std::unique_ptr<WorkFolder> work_;
   std::string title_notice_;  // the kept work's notice the title shows
   std::uint16_t last_key_mod_ = 0;
   int key_presses_ = 0;  // keys pressed so far, for Finish()
   int clicks_ = 0;       // button presses so far, for Finish()
 
-  PointerRecord pointer_;
   // Touches become left clicks only where SDL does not turn them into mouse events
   // itself; the first finger down is the one followed, others are ignored.
   bool touch_as_mouse_ = false;
@@ -291,20 +248,11 @@ class SdlPlatform final : public Platform {
   // The window's place before it went fullscreen.
   Rect windowed_{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWindowWidth,
                  kDefaultWindowHeight};
-  bool quit_ = false;
-  bool redraw_ = true;  // the window needs its picture again (exposed, resized)
-  Clock::time_point last_poll_{};  // start of the current burst of poll points
-  int burst_polls_ = 0;
-  Clock::time_point last_activity_{};  // last input event or tone output
-  Clock::time_point last_present_{};
-  Clock::duration frame_interval_{};
-  std::unique_ptr<ShownTiles> shown_ = std::make_unique<ShownTiles>();
   std::vector<SDL_Rect> update_rects_;
-
-  QuietPolls quiet_;
 };
 
-SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
+SdlPlatform::SdlPlatform(const DesktopOptions& options)
+    : WindowCore(kPacing, options.no_mouse), options_(options) {
   if (options.work_folder) work_ = std::make_unique<WorkFolder>(*options.work_folder);
   // Clicking into an inactive window counts as a click.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -348,7 +296,7 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
   if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     rate = std::min(rate, static_cast<double>(mode.refresh_rate));
   }
-  frame_interval_ = std::chrono::duration_cast<Clock::duration>(duration<double>(1.0 / rate));
+  SetFrameInterval(1000.0 / rate);
   if (options.sound) {
     alsa_ = QuietenAlsa();
     const QuietStderr quiet;
@@ -359,7 +307,6 @@ SdlPlatform::SdlPlatform(const DesktopOptions& options) : options_(options) {
     std::fprintf(stderr, "chromalo: no sound device could be opened, playing without sound (%s)\n",
                  SDL_GetError());
   }
-  last_poll_ = Clock::now();
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -408,95 +355,33 @@ void SdlPlatform::CloseAudioWhenQuiet() {
   audio_ = 0;
 }
 
-std::optional<Clock::time_point> SdlPlatform::NextDeadline() const {
+std::optional<double> SdlPlatform::NextDeadlineMs() const {
   std::optional<Clock::time_point> next = title_restore_at_;
   if (audio_ && (!next || audio_idle_at_ < *next)) next = audio_idle_at_;
-  return next;
+  if (!next) return std::nullopt;
+  return MsOf(*next);
 }
 
-// ---- Poll points ----
+// ---- Sleeping and waiting ----
 
-void SdlPlatform::Poll() {
-  if (quiet_.quiet()) WaitQuietly();
-  quiet_.Polled();
-  Clock::time_point now = Clock::now();
-  const auto interval = now - last_activity_ > kIdleAfter ? kIdlePollInterval : kPollInterval;
-  if (++burst_polls_ >= kPollBurst) {
-    const Clock::time_point burst_end = last_poll_ + interval;
-    if (now < burst_end) {
-      const auto left = std::chrono::duration_cast<milliseconds>(burst_end - now);
-      SDL_Event event;
-      if (left.count() > 0 && WaitForEvent(display_fd_, event, static_cast<int>(left.count()))) {
-        HandleEvent(event);
-      }
-      now = Clock::now();
-      if (now < burst_end && !quiet_.changed()) std::this_thread::sleep_for(burst_end - now);
-      now = Clock::now();
-    }
-    last_poll_ = now;
-    burst_polls_ = 0;
-  }
-  Pump();
-  if (quit_) throw ProgramExit{0};
-  // What changed on screen is taken in when a frame is due or before the program is
-  // taken for waiting, not at every poll point.
-  if (surface_ && (quiet_.nearly_quiet() || redraw_ || now - last_present_ >= frame_interval_) &&
-      shown_->Update(*surface_, DrawnPointer())) {
-    quiet_.Changed();
-  }
-  MaybePresent();
-}
-
-void SdlPlatform::WaitQuietly() {
-  quiet_.Woke();
-  if (surface_ && shown_->Update(*surface_, DrawnPointer())) {
-    quiet_.Changed();  // drawn since the last poll point: shown before any wait
+void SdlPlatform::Sleep(double ms) {
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(duration<double, std::milli>(ms));
+  SDL_Event event;
+  if (ms >= 1 && WaitForEvent(display_fd_, event, static_cast<int>(ms))) {
+    HandleEvent(event);
     return;
   }
   const Clock::time_point now = Clock::now();
-  Clock::time_point until = now + kLongestWait;
-  if (quiet_.clock_matters()) {
-    // The clock's next hundredth that matters: its reading is the wall clock's
-    // milliseconds / 10.
-    const auto wall = std::chrono::system_clock::now().time_since_epoch();
-    const auto into = std::chrono::duration_cast<std::chrono::microseconds>(wall) % 10000;
-    until = std::min(until, now + std::chrono::microseconds(10000) - into +
-                                std::chrono::microseconds(10000) * (quiet_.hundredths_to_wait() - 1));
-  }
-  const std::int64_t press_end = pointer_.NextChangeMicros();
-  if (press_end >= 0) {
-    const auto steady_now =
-        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    until = std::min(until, now + std::chrono::microseconds(std::max<std::int64_t>(0, press_end - steady_now)));
-  }
-  if (const auto deadline = NextDeadline()) until = std::min(until, *deadline);
-  if (until <= now) return;
+  if (now < end) std::this_thread::sleep_for(end - now);
+}
+
+void SdlPlatform::WaitForInput(double ms) {
   // Whole milliseconds, rounded up, so that the wait never ends just before the moment.
-  const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(until - now).count();
   SDL_Event event;
-  if (WaitForEvent(display_fd_, event, static_cast<int>((wait + 999) / 1000))) {
-    HandleEvent(event);
-  }
-  last_poll_ = Clock::now();
-  burst_polls_ = 0;
+  if (WaitForEvent(display_fd_, event, static_cast<int>(std::ceil(ms)))) HandleEvent(event);
 }
 
-MouseSample SdlPlatform::ReadMouse() {
-  Poll();
-  const MouseSample sample = pointer_.Sample(SteadyMicros());
-  quiet_.Mouse(sample, shown_->pending());
-  return sample;
-}
-
-std::string SdlPlatform::ReadKey() {
-  Poll();
-  std::string key = keys_.Pop();
-  quiet_.Key(key.empty(), shown_->pending());
-  return key;
-}
-
-TimeOfDay SdlPlatform::ReadClock() {
-  Poll();
+TimeOfDay SdlPlatform::LocalTime() const {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
@@ -504,47 +389,23 @@ TimeOfDay SdlPlatform::ReadClock() {
   const auto since_second = now - std::chrono::system_clock::from_time_t(seconds);
   const int hundredths = static_cast<int>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since_second).count() / 10);
-  const TimeOfDay t{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
-  quiet_.Clock(t, shown_->pending());
-  return t;
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec, std::clamp(hundredths, 0, 99)};
 }
 
-void SdlPlatform::PlayTones(std::span<const Tone> tones) {
-  Poll();
-  const double seconds = TonesSeconds(tones);
-  if (seconds <= 0) return;
-  QueueSound(tones, SynthOptions{});
-  // Wait on the real clock, handling events so the window stays responsive.
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(duration<double>(seconds));
-  for (;;) {
-    Pump();
-    if (quit_) {
-      if (audio_) SDL_ClearQueuedAudio(audio_);
-      throw ProgramExit{0};
-    }
-    MaybePresent();
-    const Clock::time_point now = Clock::now();
-    if (now >= end) break;
-    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, kWaitSlice));
-  }
-  last_poll_ = last_activity_ = Clock::now();
+// The clock's reading is the wall clock's milliseconds / 10.
+double SdlPlatform::MsToNextHundredth() const {
+  const auto wall = std::chrono::system_clock::now().time_since_epoch();
+  const auto into = std::chrono::duration_cast<std::chrono::microseconds>(wall).count() % 10000;
+  return (10000 - into) / 1000.0;
 }
 
 // ---- Pointer ----
 
-void SdlPlatform::SetPointerWindow(int x1, int y1, int x2, int y2) {
-  pointer_.SetWindow(x1, y1, x2, y2);
-}
-
-void SdlPlatform::SetPointerPosition(int x, int y) {
-  // Motion that happened before this call must not move the pointer away again.
-  Pump();
-  pointer_.MoveTo(x, y);
-  // Bring the hidden system pointer along so the next motion continues from here.
+// Brings the hidden system pointer along so the next motion continues from here.
+void SdlPlatform::PointerPlaced() {
   if (SDL_GetMouseFocus() == window_) {
     double wx, wy;
-    SurfaceToArea(WindowBox(), pointer_.x(), pointer_.y(), wx, wy);
+    SurfaceToArea(WindowBox(), pointer().x(), pointer().y(), wx, wy);
     SDL_WarpMouseInWindow(window_, static_cast<int>(wx), static_cast<int>(wy));
   }
 }
@@ -558,7 +419,7 @@ Rect SdlPlatform::WindowBox() const {
 void SdlPlatform::MovePointerTo(double window_x, double window_y) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  MovePointerInArea(pointer_, w, h, window_x, window_y);
+  PointerMoved(w, h, window_x, window_y);
 }
 
 void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
@@ -574,17 +435,16 @@ void SdlPlatform::HandleFinger(const SDL_TouchFingerEvent& finger) {
   SDL_GetWindowSize(window_, &w, &h);
   MovePointerTo(finger.x * w, finger.y * h);
   if (finger.type == SDL_FINGERDOWN) {
-    pointer_.Press(1, keys_, SteadyMicros());
-    ++clicks_;
+    if (PointerPressed(1)) ++clicks_;
   } else if (finger.type == SDL_FINGERUP) {
-    pointer_.Release(1);
+    PointerReleased(1);
     finger_down_ = false;
   }
 }
 
 // ---- Events ----
 
-void SdlPlatform::Pump() {
+void SdlPlatform::TakeEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   RestoreTitleWhenDue();
@@ -593,21 +453,20 @@ void SdlPlatform::Pump() {
 }
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
-  last_activity_ = Clock::now();
-  quiet_.Changed();
+  InputCame();
   switch (event.type) {
     case SDL_QUIT:
-      quit_ = true;
+      EndRequested();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          if (!options_.quit_lock || ShiftHeld()) quit_ = true;
+          if (!options_.quit_lock || ShiftHeld()) EndRequested();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw_ = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RedrawAll(); break;
         default: break;
       }
       break;
@@ -616,12 +475,11 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Press(ButtonBit(event.button.button), keys_, SteadyMicros());
-      ++clicks_;
+      if (PointerPressed(ButtonBit(event.button.button))) ++clicks_;
       break;
     case SDL_MOUSEBUTTONUP:
       MovePointerTo(event.button.x, event.button.y);
-      pointer_.Release(ButtonBit(event.button.button));
+      PointerReleased(ButtonBit(event.button.button));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -674,8 +532,7 @@ void SdlPlatform::HandleKeyDown(const SDL_KeyboardEvent& key) {
     return;
   }
   ++key_presses_;
-  std::string text = KeyTextOf(key.keysym);
-  if (!text.empty()) keys_.Push(std::move(text), (key.keysym.mod & KMOD_SHIFT) != 0);
+  KeyTyped(KeyTextOf(key.keysym), (key.keysym.mod & KMOD_SHIFT) != 0);
 }
 
 void SdlPlatform::HandleText(const char* utf8) {
@@ -683,44 +540,32 @@ void SdlPlatform::HandleText(const char* utf8) {
   const bool real_caps = (last_key_mod_ & KMOD_CAPS) != 0;
   for (const char* p = utf8; *p; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
-    if (c >= 0x20 && c < 0x7F) keys_.Push(std::string(1, WithCapsLockOn(static_cast<char>(c), real_caps)));
+    if (c >= 0x20 && c < 0x7F) KeyTyped(std::string(1, WithCapsLockOn(static_cast<char>(c), real_caps)));
   }
 }
 
 // ---- Presenting ----
 
 void SdlPlatform::Compose(std::vector<Rgb>& out) const {
-  const ShownPointer pointer = DrawnPointer();
-  RenderShown(*surface_, pointer.shape, pointer.x, pointer.y, out);
+  const ShownPointer shown_pointer = PointerShown();
+  RenderShown(*surface(), shown_pointer.shape, shown_pointer.x, shown_pointer.y, out);
 }
 
-ShownPointer SdlPlatform::DrawnPointer() const { return chromalo::DrawnPointer(pointer_, *surface_); }
-
-void SdlPlatform::MaybePresent() {
-  if (!surface_) return;
-  if (redraw_) shown_->Invalidate();
-  if (!shown_->pending()) return;
-  if (Clock::now() - last_present_ < frame_interval_) return;
-  Present();
-}
-
-void SdlPlatform::Present() {
-  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) return;
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (!target) return;
-  last_present_ = Clock::now();
-  shown_->Update(*surface_, DrawnPointer());
-
-  const bool full = redraw_ || target->w != surface_w_ || target->h != surface_h_;
-  redraw_ = false;
+void SdlPlatform::Present(bool redraw) {
+  SDL_Surface* target = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) ? nullptr : SDL_GetWindowSurface(window_);
+  if (!target) {
+    if (redraw) RedrawAll();  // still wanted when the window can be drawn again
+    return;
+  }
+  const bool full = redraw || target->w != surface_w_ || target->h != surface_h_;
   if (full) {
     surface_w_ = target->w;
     surface_h_ = target->h;
     box_ = Letterbox(surface_w_, surface_h_);
     scaler_.Configure(kScreenWidth, kScreenHeight, box_.w, box_.h);
-    shown_->Invalidate();
+    shown().Invalidate();
   }
-  const std::vector<Rect> changed = shown_->TakeChanged(*surface_);
+  const std::vector<Rect> changed = shown().TakeChanged(*surface());
   if (changed.empty() || box_.w <= 0 || box_.h <= 0) return;
   if (full) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 
@@ -742,9 +587,9 @@ void SdlPlatform::Present() {
     Rect out;
     if (direct) {
       auto* pixels = static_cast<std::uint32_t*>(target->pixels) + box_.y * (target->pitch / 4) + box_.x;
-      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, pixels, target->pitch / 4);
+      out = scaler_.Scale(shown().shown().data(), shown().colours(), rect, pixels, target->pitch / 4);
     } else {
-      out = scaler_.Scale(shown_->shown().data(), shown_->colours(), rect, frame_.data(), box_.w);
+      out = scaler_.Scale(shown().shown().data(), shown().colours(), rect, frame_.data(), box_.w);
     }
     if (out.w <= 0) continue;
     SDL_Rect to{box_.x + out.x, box_.y + out.y, out.w, out.h};
@@ -776,11 +621,11 @@ void SdlPlatform::ToggleFullscreen() {
     SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
   }
-  redraw_ = true;
+  RedrawAll();
 }
 
 void SdlPlatform::TakeScreenshot() {
-  if (!surface_) return;
+  if (!surface()) return;
   const std::optional<std::string> folder = PicturesFolder();
   if (!folder) {
     if (!told_no_pictures_folder_) {
@@ -825,7 +670,7 @@ void SdlPlatform::Print(const PrintPicture& picture) {
   SDL_SetWindowTitle(window_, title.c_str());
   title_restore_at_ = Clock::now() + kShotTitleTime;
   // The time lp took is no time the program waited for the user.
-  last_poll_ = last_activity_ = Clock::now();
+  RestartPacing();
 }
 
 void SdlPlatform::RestoreTitleWhenDue() {
@@ -848,15 +693,15 @@ void SdlPlatform::ShowWorkNotice() {
 // ---- The end ----
 
 void SdlPlatform::Finish() {
-  Pump();
-  if (surface_ && !quit_) Present();
+  TakeEvents();
+  if (surface() && !end_requested()) PresentNow();
   const int keys = key_presses_;
   const int clicks = clicks_;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(options_.finish_timeout_ms);
-  while (!quit_ && key_presses_ == keys && clicks_ == clicks && Clock::now() < end) {
+  while (!end_requested() && key_presses_ == keys && clicks_ == clicks && Clock::now() < end) {
     std::this_thread::sleep_for(milliseconds(10));
-    Pump();
-    if (redraw_) Present();
+    TakeEvents();
+    if (surface() && redraw_wanted()) PresentNow();
   }
 }
 

@@ -4,8 +4,9 @@
 // offline, the copy is served.
 'use strict';
 
-const CACHE = 'chromalo-2';
-const FILES = ['./', 'index.html', 'parents.js', 'chromalo.js', 'chromalo.wasm', 'touch_layout.js', 'manifest.webmanifest',
+const CACHE = 'chromalo-3';
+const FILES = ['./', 'index.html', 'page.js', 'parents.js', 'chromalo.js', 'chromalo.wasm', 'touch_layout.js',
+               'manifest.webmanifest',
                'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -51,4 +51,15 @@ std::string WebKeyText(const WebKeyEvent& event) {
   return std::string(1, c);
 }
 
+int WebKeyCode(std::string_view text) {
+  if (text.size() == 2 && text[0] == '\0') return 256 + static_cast<unsigned char>(text[1]);
+  if (text.size() == 1) return static_cast<unsigned char>(text[0]);
+  return -1;
+}
+
+std::string WebKeyTextOf(int code) {
+  if (code < 0 || code >= 512) return {};
+  return code < 256 ? std::string(1, static_cast<char>(code)) : ExtendedKey(code - 256);
+}
+
 }  // namespace chromalo

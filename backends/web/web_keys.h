@@ -20,4 +20,13 @@ struct WebKeyEvent {
 // The key text for the key buffer, "" when the key gives none.
 std::string WebKeyText(const WebKeyEvent& event);
 
+// A key text as one number, as keys travel through the page's input queue (the
+// on-screen keypad's among them): a character's code, or 256 + the scan code of an
+// extended key; -1 for "". WebKeyTextOf turns it back.
+int WebKeyCode(std::string_view text);
+std::string WebKeyTextOf(int code);
+// Added to a key's number for a key typed with Shift held (the parents' part sends
+// Ctrl+Shift+P so).
+inline constexpr int kWebKeyShift = 1024;
+
 }  // namespace chromalo

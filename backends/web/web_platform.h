@@ -12,13 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "surface/draw_surface.h"
-#include "backends/key_buffer.h"
-#include "backends/presentation.h"
-#include "backends/quiet_polls.h"
-#include "backends/web/web_parents.h"
 #include "backends/web/web_store.h"
-#include "surface/platform.h"
+#include "backends/window_core.h"
 
 namespace chromalo {
 
@@ -29,35 +24,24 @@ void SetPageHelp(const std::string& text);
 // Gives the page's touch layout the places its controls stand for (page_controls.h).
 void SetPageControls(const std::string& json);
 
-class WebPlatform final : public Platform {
+struct WebOptions {
+  bool no_mouse = false;  // `?nomouse` in the page's address
+  bool keep = true;       // not with `?nosave`
+};
+// The options in the page's address.
+WebOptions WebPageOptions();
+
+class WebPlatform final : public WindowCore {
  public:
-  WebPlatform();
+  explicit WebPlatform(const WebOptions& options);
   ~WebPlatform() override;
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
 
-  void Attach(const DrawSurface& surface) override { surface_ = &surface; }
-  MouseSample ReadMouse() override;
-  std::string ReadKey() override;
-  TimeOfDay ReadClock() override;
-  void PlayTones(std::span<const Tone> tones) override;
-  void ClockWaitUntil(int day_hundredths) override { quiet_.ClockHint(day_hundredths); }
-  bool HasMouse() const override { return true; }
-  bool ShiftHeld() const override { return PageShiftHeld(); }
-  void Print(const PrintPicture& picture) override { PrintInPage(picture); }
+  bool ShiftHeld() const override;
+  void Print(const PrintPicture& picture) override;
   // Without sound the page's audio is never started.
   void SetSound(bool on);
-  void FlushKeys() override { keys_.Clear(); }
-  void SetKeysAside(bool aside) override { keys_.SetAside(aside); }
-  void TakeCommandKeys(unsigned commands) override { keys_.TakeCommands(commands); }
-  CommandKey ReadCommand() override { return keys_.PopCommand(); }
-  void SetPointerWindow(int x1, int y1, int x2, int y2) override;
-  void SetPointerPosition(int x, int y) override;
-  void SetPointerShape(const PointerShape& shape) override { pointer_.shape = shape; }
-  void SetPointerVisible(bool visible) override { pointer_.visible = visible; }
-  void ForgetReleasedPresses() override;
-  void ForgetPresses() override;
-  void SetClickKey(std::string key) override;
   void SetActivity(Activity activity) override;
   void Finish() override;
   // Kept in the page's database, or nothing with `?nosave` in the page's address.
@@ -67,48 +51,36 @@ class WebPlatform final : public Platform {
   // listening to the page's events. `error` is shown over the canvas when not empty.
   void End(int status, const std::string& error);
 
-  // Event handlers, called from the page's event callbacks (pointer events and the
-  // on-screen keypad's keys wait in the page until TakeInput).
+  // Event handlers, called from the page's event callbacks (pointer events, the
+  // on-screen keypad's keys and the keyboard's keys wait in the page's input queue
+  // until TakeEvents).
   void OnFocusLost() {
-    TakeInput();
-    pointer_.Release(7);
+    TakeEvents();
+    PointerReleased(7);
   }
   // True when the key gave a key text (the browser's own action is then suppressed).
-  bool OnKey(const std::string& text, bool shift = false);
+  bool OnKey(const std::string& text, bool shift);
 
  private:
-  void Poll();
-  // Applies the pointer events and keypad keys that have come in.
-  void TakeInput();
-  // Hands the processor to the browser for about `ms` milliseconds, presenting first.
-  void Yield(double ms);
-
-  // Hands the processor to the page until input comes or an answer can differ.
-  void WaitQuietly();
-  // The pointer as it is drawn over the picture now.
-  ShownPointer DrawnPointer() const;
+  // What the window core leaves to the backend.
+  double NowMs() const override;
+  TimeOfDay LocalTime() const override;
+  double MsToNextHundredth() const override;
+  // Applies the pointer events and keys that have come in.
+  void TakeEvents() override;
+  void Sleep(double ms) override;
+  void WaitForInput(double ms) override;
   // Sends what changed on screen to the canvas.
-  void Present();
+  void Present(bool redraw) override;
+  void QueueTones(std::span<const Tone> tones) override;
+  // Tells the touch layout how many keys still wait.
+  void KeyRead(int waiting) override;
 
-  const DrawSurface* surface_ = nullptr;
-  KeyBuffer keys_;
-  PointerRecord pointer_;
   bool listening_ = false;
-
-  double next_poll_ = 0;      // when the next poll point is due (ms of the page clock)
-  double last_yield_ = 0;
-  double last_activity_ = 0;  // last input event or change on screen
-  double last_present_ = -1e9;
-
   std::unique_ptr<WebStore> work_;
-  std::unique_ptr<ShownTiles> shown_ = std::make_unique<ShownTiles>();
   std::vector<std::uint8_t> rgba_;
   std::vector<int> rects_;
-
-  QuietPolls quiet_;
-  int free_polls_ = 0;
   Activity activity_ = Activity::kWholeScreen;
-  bool touch_last_ = false;  // set by the touch layout: the pointer is not drawn  // polls after a wait that are not paced
 };
 
 }  // namespace chromalo

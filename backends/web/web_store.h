@@ -36,8 +36,6 @@ class WebStore final : public WorkStore {
   PageZlib codec_;
 };
 
-// True when the page's address switches keeping off (`?nosave`).
-bool WebKeepingOff();
 // Opens the store, waiting (through asyncify) for what the database holds. When the
 // browser has no database or it cannot be read, says so once on the console and
 // keeps the work only while the page is open, never writing over what it holds.

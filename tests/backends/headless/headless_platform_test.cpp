@@ -1,10 +1,13 @@
 // The headless backend: the virtual clock (poll quantum, exact tone lengths,
-// midnight), the poll hook, the key buffer's limit and the pointer window.
+// midnight), the poll hook, the key buffer's limit, the pointer window, and no
+// mouse: no click is seen or stands for a key.
 #include "backends/headless/headless_platform.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "tests/support/session.h"
 
 namespace chromalo {
 namespace {
@@ -141,6 +144,34 @@ TEST(HeadlessPlatform, WithoutAMouseNothingIsReported) {
   EXPECT_EQ(s.x, 0);
   EXPECT_EQ(s.buttons, 0);
   EXPECT_TRUE(HeadlessPlatform().HasMouse());
+}
+
+TEST(HeadlessPlatform, WithoutAMouseNoClickStandsForAKey) {
+  for (const bool no_mouse : {false, true}) {
+    HeadlessPlatform::Options options;
+    options.no_mouse = no_mouse;
+    HeadlessPlatform platform(options);
+    platform.SetClickKey("\r");
+    platform.Tap(100, 100, 1);
+    EXPECT_EQ(platform.ReadKey(), no_mouse ? "" : "\r") << "no_mouse " << no_mouse;
+  }
+}
+
+// A click on the title's prompt leaves the title with a mouse; without one the title
+// stands, pixel for pixel as where nobody clicked.
+TEST(HeadlessPlatform, WithoutAMouseAClickLeavesTheTitleStanding) {
+  HeadlessPlatform::Options no_mouse;
+  no_mouse.no_mouse = true;
+  testing::Session clicked(no_mouse), untouched(no_mouse), with_mouse;
+  clicked.Wait(15).Click(320, 175).Until(10, 0, 18).Snap("then");
+  untouched.Wait(15).Until(10, 0, 18).Snap("then");
+  with_mouse.Wait(15).Click(320, 175).Until(10, 0, 18).Snap("then");
+  clicked.Run();
+  untouched.Run();
+  with_mouse.Run();
+  EXPECT_TRUE(clicked.snap("then").page(0) == untouched.snap("then").page(0));
+  EXPECT_TRUE(clicked.snap("then").text_mode() == untouched.snap("then").text_mode());
+  EXPECT_FALSE(with_mouse.snap("then").page(0) == untouched.snap("then").page(0));
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 // back from exactly, and the drawing ended on the keypad).
 // Then checks what makes it an installable web app (manifest, icons, title,
 // description), that a second load with the network off still plays, and that a
-// colouring is kept over a reload (and not with ?nosave), and the parents' part of
-// the help panel: choices kept over a reload, and printing the picture alone.
+// colouring is kept over a reload (and not with ?nosave), the parents' part of the
+// help panel (choices kept over a reload, and printing the picture alone), and that
+// with ?nomouse a click on the title does nothing while a key still goes on.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -18,7 +19,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
-const { serve, findOnPath } = require('./page_server');
+const { serve, findOnPath, launchChromium } = require('./page_server');
 
 const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
 if (!siteDir || !chromaloBinary || !outDir) {
@@ -1115,6 +1116,43 @@ async function parentsFlow(browser, url) {
   await context.close();
 }
 
+// Without a mouse (?nomouse): the headless mode's screens with --no-mouse, the title's
+// prompt and the chooser after a key.
+function makeNoMouseScreens() {
+  const script = path.join(expectedDir, 'no-mouse-steps.txt');
+  fs.writeFileSync(script, 'wait 15\nscreenshot N1-title.png\nkey a\nwait 3\nscreenshot N2-chooser.png\n');
+  childProcess.execFileSync(chromaloBinary, ['--headless', '--no-mouse', '--script', script],
+                            { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
+}
+
+// With ?nomouse a click on the title's prompt (which leaves the title with a mouse)
+// leaves the prompt standing for seconds; a key goes on to the chooser.
+async function noMouseFlow(browser, url) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const { click, expectScreen } = mouseDriver(page);
+  const prompt = { skipRows: STEPS[0].skipRows };
+  await page.goto(url + '?nomouse');
+  if (await expectScreen('N1-title', 40, prompt)) {
+    await click(320, 175);
+    const expected = expectedScreen('N1-title');
+    const end = Date.now() + 3000;
+    let problem = '';
+    while (!problem && Date.now() < end) {
+      problem = compare((await readCanvas(page)).pixels, expected, prompt);
+      await page.waitForTimeout(250);
+    }
+    check(!problem, `with ?nomouse a click leaves the title standing${problem ? ' (' + problem + ')' : ''}`);
+    await page.keyboard.press('a');
+    await expectScreen('N2-chooser', 20);
+  }
+  check(errors.length === 0, `no errors on the page without a mouse${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 let failures = 0;
 let passes = 0;
 function check(ok, what) {
@@ -1136,18 +1174,10 @@ async function main() {
   makeExpectedScreens(TOUCH_STEPS, path.join(expectedDir, 'touch-data'));
   makeCrayonScreens();
   const keptFile = makeKeptScreens();
-  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
-  if (!executablePath) throw new Error('chromium is not on PATH');
+  makeNoMouseScreens();
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const root = process.getuid?.() === 0;
-  const browser = await chromium.launch({
-    executablePath,
-    headless: true,
-    chromiumSandbox: !root,
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
-  });
+  const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: VIEWPORT, deviceScaleFactor: 1 });
     const errors = [];
@@ -1184,6 +1214,14 @@ async function main() {
               'the system pointer is hidden over the canvas');
       },
       '8-closing': async () => {
+        // Nothing changes while the dialog waits: nothing is drawn again either.
+        const presents = await page.evaluate(() => new Promise((resolve) => {
+          let count = 0;
+          const present = ChromaloCanvas.present;
+          ChromaloCanvas.present = function () { ++count; return present.apply(this, arguments); };
+          setTimeout(() => { ChromaloCanvas.present = present; resolve(count); }, 2000);
+        }));
+        check(presents === 0, `the waiting dialog sends nothing to the canvas (${presents} presents in 2 s)`);
         const percent = await mainThreadBusy(3000);
         console.log(`idle: the page's main thread was busy ${percent.toFixed(1)}% of the time`);
         check(percent < 25, `idle processor use is low (${percent.toFixed(1)}% of one core)`);
@@ -1256,6 +1294,7 @@ async function main() {
       await tabsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await noMouseFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
     } finally {
       touchServer.close();
     }

@@ -1,5 +1,6 @@
-// Serves the browser build's folder on a local port for the browser test and
-// scripts/idle_cpu.sh, and finds the browser to drive.
+// Serves the browser build's folder on a local port for the browser test and the
+// browser measurements (scripts/idle_cpu_browser.js, scripts/throttled_browser.js),
+// and finds and starts the browser to drive.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -35,4 +36,20 @@ function findOnPath(name) {
   return null;
 }
 
-module.exports = { serve, findOnPath };
+// Starts headless Chromium (playwright-core's `chromium`) as the browser test and the
+// measurements drive it: software rendering, no background traffic, and without the
+// sandbox only when running as root (where it cannot work).
+function launchChromium(chromium) {
+  const executablePath = findOnPath('chromium') || findOnPath('chromium-browser');
+  if (!executablePath) throw new Error('chromium is not on PATH');
+  const root = process.getuid?.() === 0;
+  return chromium.launch({
+    executablePath,
+    headless: true,
+    chromiumSandbox: !root,
+    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', ...(root ? ['--no-sandbox'] : [])],
+  });
+}
+
+module.exports = { serve, findOnPath, launchChromium };

@@ -70,5 +70,21 @@ TEST(WebKeys, KeyTexts) {
   }
 }
 
+// Keys travel through the page's input queue as numbers: the keypad's codes (a
+// character's code, 256 + a scan code) and every key text come back as they went.
+TEST(WebKeys, KeyCodesCarryKeyTexts) {
+  EXPECT_EQ(WebKeyTextOf(256 + 72), Ext(72));  // the keypad's Up
+  EXPECT_EQ(WebKeyTextOf(13), "\r");
+  EXPECT_EQ(WebKeyTextOf(26), "\x1a");         // its undo, Ctrl+Z
+  EXPECT_EQ(WebKeyCode(Ext(59)), 256 + 59);
+  EXPECT_EQ(WebKeyCode("Q"), 81);
+  for (const std::string& text : {std::string("a"), std::string("\x7e"), Ext(83), std::string(1, '\0')}) {
+    EXPECT_EQ(WebKeyTextOf(WebKeyCode(text)), text);
+  }
+  EXPECT_EQ(WebKeyCode(""), -1);
+  EXPECT_EQ(WebKeyTextOf(-1), "");
+  EXPECT_EQ(WebKeyTextOf(512), "");
+}
+
 }  // namespace
 }  // namespace chromalo
