@@ -5,10 +5,10 @@
 # in the screen saver, each in a virtual X server beside a minimal SDL2 program that
 # waits in SDL_WaitEventTimeout (built here), both measured over the same seconds;
 # then the browser version in headless Chromium at the title's prompt, in the
-# chooser and in the screen saver, beside the same browser showing an empty page and
-# the floor pages (scripts/idle_cpu_browser.js). It also counts the title's
-# letter-cycle passes and the saver's sparkles per second from the window's pixels,
-# which show whether the program still runs at its own pace.
+# chooser, colouring with a countdown running and in the screen saver, beside the
+# same browser showing an empty page and the floor pages (scripts/idle_cpu_browser.js).
+# It also counts the title's letter-cycle passes and the saver's sparkles per second
+# from the window's pixels, which show whether the program still runs at its own pace.
 #
 # Usage: scripts/idle_cpu.sh [PATH/TO/chromalo] [SECONDS]     (defaults build/chromalo, 20)
 #   IDLE_STATES="title chooser colouring timer arrow saver rates browser" picks what to run.

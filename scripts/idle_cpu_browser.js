@@ -1,6 +1,6 @@
 // The browser half of idle_cpu.sh: the processor time of headless Chromium (all its
-// processes) while the browser version waits in the chooser and at the title's
-// prompt and runs its screen saver, beside the same browser showing an empty page
+// processes) while the browser version waits in the chooser, at the title's prompt
+// and in the colouring loop with a countdown running, and runs its screen saver, beside the same browser showing an empty page
 // and the floor pages, over the same seconds. A floor page makes the same kind of
 // changes at the same rate as a state, the cheapest way a page can: a 640 x 350
 // canvas enlarged by the page with sharp pixels, changed by putImageData from a
@@ -102,23 +102,31 @@ const FLOOR_SETTLE = 5;
     // The title's show takes some seconds before its prompt.
     await page.waitForTimeout(15000);
   };
-  const title = await measure(load);
-  const chooser = await measure(async (page) => {
-    await load(page);
-    await page.keyboard.press('Space');
-    await page.waitForTimeout(3000);
-  });
-  // The saver, started on a picture's screen by a click on its box at surface pixel
-  // (12, 12) (the 1280 x 960 page shows surface pixel (x, y) at (2x, y * 960 / 350)).
-  const at = (x, y) => [2 * x + 1, (y + 0.5) * 960 / 350];
-  const saver = await measure(async (page) => {
-    await load(page);
-    await page.keyboard.press('Space');
-    await page.waitForTimeout(3000);
-    await page.mouse.click(...at(344, 85));
+  // Clicks surface pixel (x, y) (the 1280 x 960 page shows it at (2x, y * 960 / 350)).
+  const click = async (page, x, y) => {
+    await page.mouse.click(2 * x + 1, (y + 0.5) * 960 / 350);
     await page.waitForTimeout(2000);
-    await page.mouse.click(...at(12, 12));
+  };
+  const toChooser = async (page) => {
+    await load(page);
+    await page.keyboard.press('Space');
+    await page.waitForTimeout(3000);
+  };
+  const title = await measure(load);
+  const chooser = await measure(toChooser);
+  // Colouring picture 4, with a countdown of 45 minutes set in the chooser running.
+  const timer = await measure(async (page) => {
+    await toChooser(page);
+    await click(page, 580, 314);
+    await page.keyboard.type('45');
     await page.waitForTimeout(1000);
+    await click(page, 344, 85);
+  });
+  // The saver, started on a picture's screen by a click on its box.
+  const saver = await measure(async (page) => {
+    await toChooser(page);
+    await click(page, 344, 85);
+    await click(page, 12, 12);
   });
   const empty = await measure(async (page) => { await page.goto('about:blank'); });
   const floors = {};
@@ -128,7 +136,8 @@ const FLOOR_SETTLE = 5;
   server.close();
   const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}x` : 'n/a');
   console.log(`browser    chooser page ${chooser.toFixed(2)} %   title prompt ${title.toFixed(2)} %   ` +
-              `saver ${saver.toFixed(2)} %   empty page ${empty.toFixed(2)} %   ` +
+              `colouring with a countdown ${timer.toFixed(2)} %   saver ${saver.toFixed(2)} %   ` +
+              `empty page ${empty.toFixed(2)} %   ` +
               `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)`);
   console.log(`browser    floors: text line ${floors.textLine.toFixed(2)} %   tiles ${floors.tiles.toFixed(2)} %   ` +
               `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s);   ` +
