@@ -36,15 +36,16 @@ namespace chromalo {
 
 namespace {
 
-// The poll points' pacing (window_core.h). Poll points closer together than 1 ms are
-// spread out by sleeping, as on the desktop: the program's loops poll as fast as they
-// can. The browser wakes a sleeper no sooner than about 4 ms, so polls run in short
-// bursts that keep this average; a program that falls behind (long drawing) does not
-// burst to catch up by more than 20 ms. While nothing happens (no input, no change on
-// screen) the polls are spaced wider than on the desktop, since every wake of the
-// page costs more. The page gets the processor at least every 16 ms while the
-// program polls, and every 10 ms while tones play.
-constexpr PollPacing kPacing{.burst = 1, .interval_ms = 1.0, .idle_interval_ms = 15.0, .idle_after_ms = 250.0,
+// The poll points' pacing (window_core.h): bursts of 4 poll points per 4 ms step,
+// the rest of the step slept, as on the desktop: the program's loops poll as fast as
+// they can, and the browser wakes a sleeper no sooner than about 4 ms. A burst's polls
+// come at once, so that a loop that reads the clock while it waits (a countdown) is
+// seen to wait and the page can sleep until its answer can change. A program that
+// falls behind (long drawing) does not burst to catch up by more than 20 ms. While
+// nothing happens (no input, no change on screen) the steps are 60 ms, wider than on
+// the desktop, since every wake of the page costs more. The page gets the processor
+// at least every 16 ms while the program polls, and every 10 ms while tones play.
+constexpr PollPacing kPacing{.burst = 4, .interval_ms = 4.0, .idle_interval_ms = 60.0, .idle_after_ms = 250.0,
                              .max_lag_ms = 20.0, .max_run_ms = 16.0,
                              .free_polls_after_wait = QuietPolls::kQuietPolls, .tone_slice_ms = 10.0,
                              .present_is_activity = true};
