@@ -47,22 +47,10 @@ bool IsPng(std::span<const std::uint8_t> bytes) {
 
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   DecodedImage out;
-  if (bytes.empty()) {
-    out.error = "the file is empty";
-    return out;
-  }
-  // The size the header declares is checked before any pixel is decoded, so only
-  // kinds whose header is read here are taken.
-  // GIF and BMP headers are read to say what a file is, but only PNG, JPEG and WebP
-  // are decoded: the image library's GIF reader crashes on some damaged files.
-  const auto size = ReadImageSize(bytes);
-  if (!size || size->kind == ImageKind::kGif || size->kind == ImageKind::kBmp) {
-    out.error = size ? "it is a " + std::string(size->kind == ImageKind::kGif ? "GIF" : "BMP") +
-                           " image, and only PNG, JPEG and WebP images are taken"
-                     : "it is not a PNG, JPEG or WebP image";
-    return out;
-  }
-  if (std::string problem = ImageSizeProblem(*size); !problem.empty()) {
+  // The size the header declares is checked before any pixel is decoded, and only
+  // PNG, JPEG and WebP are decoded: the image library's GIF reader crashes on some
+  // damaged files.
+  if (std::string problem = ImageFileProblem(bytes, bytes.size()); !problem.empty()) {
     out.error = problem;
     return out;
   }
@@ -107,7 +95,7 @@ GivenImage ReadImageFile(const std::string& path) {
   if (ec) {
     given.error = ec.message();
   } else if (size > kLargestImageFile) {
-    given.error = "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
+    given.error = ImageFileProblem({}, size);
   } else {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "pictures/outline_maker.h"
+#include "surface/image_size.h"
 #include "surface/platform.h"
 
 namespace chromalo {
@@ -17,9 +18,6 @@ struct DecodedImage {
 
 // An animated PNG gives its first frame.
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
-
-// Image files larger than this are not read.
-inline constexpr std::uintmax_t kLargestImageFile = 256u << 20;
 
 // Reads and decodes an image file: the image, or why it cannot be taken.
 GivenImage ReadImageFile(const std::string& path);

@@ -293,7 +293,8 @@
     const BUTTON = 48;
     // The bar: help, keypad, then the controls of this activity.
     const bar = [{ el: document.getElementById('help-toggle'), len: BUTTON },
-                 { el: document.getElementById('keypad-toggle'), len: BUTTON }];
+                 { el: document.getElementById('keypad-toggle'), len: BUTTON },
+                 { el: document.getElementById('add-picture'), len: BUTTON }];
     for (const b of T.buttons) {
       const shown = b.shown.includes(T.activity);
       b.el.hidden = !shown;
@@ -542,9 +543,9 @@
   const STYLE = `
     html.fingers, html.fingers body { overscroll-behavior: none; }
     html.fingers #screen, html.fingers #keypad, html.fingers #palette, html.fingers button.finger,
-    html.fingers #keypad-toggle, html.fingers #help-toggle { position: fixed; z-index: 1; opacity: 1; }
+    html.fingers #keypad-toggle, html.fingers #help-toggle, html.fingers #add-picture { position: fixed; z-index: 1; opacity: 1; }
     html.fingers #keypad { background: none; box-sizing: border-box; }
-    html.fingers button.finger, html.fingers #keypad-toggle, html.fingers #help-toggle {
+    html.fingers button.finger, html.fingers #keypad-toggle, html.fingers #help-toggle, html.fingers #add-picture {
       min-width: 44px; min-height: 44px; margin: 0; padding: 0 4px; border-radius: 10px; box-sizing: border-box;
       border: 2px solid #777; background: #2a2a2a; color: #fff; font: bold 16px sans-serif;
       touch-action: none; user-select: none; -webkit-user-select: none; -webkit-touch-callout: none; }

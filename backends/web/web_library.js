@@ -1,7 +1,7 @@
 // The functions the browser backend's C++ code calls (emscripten's js-library):
 // each reads its arguments from the program's memory, hands them to the page's
 // parts (web_canvas.js, web_input.js, web_audio.js, web_close.js, web_store.js,
-// web_codec.js, web_parents.js)
+// web_codec.js, web_parents.js, own_pictures.js)
 // and writes what they answer back.
 mergeInto(LibraryManager.library, {
   // Sets up the canvas, the input, the sound and the page's closing.
@@ -13,6 +13,7 @@ mergeInto(LibraryManager.library, {
     ChromaloInput.init(canvas);
     ChromaloAudio.init();
     ChromaloClose.listen();
+    ChromaloOwn.listen();
     // What the page's own scripts (the keypad, the parents' part, the touch layout)
     // and its tests reach.
     Module.chromaloWeb = {
@@ -53,6 +54,10 @@ mergeInto(LibraryManager.library, {
   chromalo_js_icon: function (rgba, size) {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, size * size * 4);
     ChromaloCanvas.setIcon(new ImageData(pixels, size, size));
+  },
+
+  chromalo_js_tell: function (message) {
+    ChromaloOwn.tell(UTF8ToString(message));
   },
 
   chromalo_js_page_flag: function (name) {

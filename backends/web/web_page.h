@@ -20,6 +20,8 @@ void chromalo_js_icon(const std::uint8_t* rgba, int size);
 int chromalo_js_page_flag(const char* name);
 // Marks the page as ended (the system pointer comes back) and shows the error, if any.
 void chromalo_js_ended(int status, const char* error);
+// Shows one line for the user in the page and the console.
+void chromalo_js_tell(const char* message);
 
 // Sleeps about `ms` milliseconds in the browser, or until input comes; at once while
 // the page is about to go and work waits to be kept.

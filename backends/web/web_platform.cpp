@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "backends/presentation.h"
 #include "backends/tone_synth.h"
@@ -19,6 +20,7 @@
 #include "backends/web/web_page.h"
 #include "backends/web/web_parents.h"
 #include "backends/web/web_store.h"
+#include "surface/image_size.h"
 
 // The C++ letterbox for the page's drawing: x, y, w, h of the largest 4:3 box of a
 // w x h canvas.
@@ -30,6 +32,56 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* chromalo_letterbox(int w, int h) {
   box[2] = r.w;
   box[3] = r.h;
   return box;
+}
+
+namespace {
+
+// The running program's platform, which given images go to.
+chromalo::WebPlatform* g_platform = nullptr;
+// Where the page puts a given file's bytes or a decoded image's parts.
+std::vector<std::uint8_t> g_room;
+
+}  // namespace
+
+// Room for `size` bytes from the page; valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint8_t* chromalo_given_room(int size) {
+  g_room.assign(static_cast<std::size_t>(std::max(size, 0)), 0);
+  return g_room.data();
+}
+
+// The largest image file read, in bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE double chromalo_largest_image_file() {
+  return static_cast<double>(chromalo::kLargestImageFile);
+}
+
+// Why the file of `file_size` bytes whose first `header_size` bytes are in the room
+// is not taken, before the page decodes it; empty when it is.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* chromalo_image_problem(int header_size, double file_size) {
+  static std::string problem;
+  const std::size_t n = std::min(g_room.size(), static_cast<std::size_t>(std::max(header_size, 0)));
+  problem = chromalo::ImageFileProblem(std::span(g_room.data(), n), static_cast<std::uint64_t>(file_size));
+  return problem.c_str();
+}
+
+// Gives the program the image in the room: the name's UTF-8 bytes, the error's, then
+// width x height RGBA pixels (none when the error is not empty).
+extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int error_size, int width, int height) {
+  const std::size_t pixels = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+  if (!g_platform || name_size < 0 || error_size < 0 ||
+      g_room.size() != static_cast<std::size_t>(name_size) + error_size + pixels) {
+    return;
+  }
+  const char* at = reinterpret_cast<const char*>(g_room.data());
+  chromalo::GivenImage given;
+  given.name.assign(at, name_size);
+  given.error.assign(at + name_size, error_size);
+  if (given.error.empty()) {
+    given.image.width = width;
+    given.image.height = height;
+    given.image.rgba.assign(g_room.begin() + name_size + error_size, g_room.end());
+  }
+  std::vector<std::uint8_t>().swap(g_room);
+  g_platform->GiveImage(std::move(given));
 }
 
 namespace chromalo {
@@ -112,11 +164,22 @@ WebPlatform::WebPlatform(const WebOptions& options) : WindowCore(kPacing, option
   Listen(this, true);
   listening_ = true;
   if (options.keep) work_ = OpenWebStore();
+  g_platform = this;
 }
 
 WebPlatform::~WebPlatform() {
   if (listening_) Listen(this, false);
+  if (g_platform == this) g_platform = nullptr;
 }
+
+std::optional<GivenImage> WebPlatform::TakeGivenImage() {
+  if (given_.empty()) return std::nullopt;
+  GivenImage image = std::move(given_.front());
+  given_.pop_front();
+  return image;
+}
+
+void WebPlatform::Tell(const std::string& message) { chromalo_js_tell(message.c_str()); }
 
 // ---- Clocks, sleeps and waits ----
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,13 @@ class WebPlatform final : public WindowCore {
   // True when the key gave a key text (the browser's own action is then suppressed).
   bool OnKey(const std::string& text, bool shift);
 
+  // An image file given through the page (its control or a drop), decoded by the
+  // page, waits here for the program.
+  void GiveImage(GivenImage image) { given_.push_back(std::move(image)); }
+  std::optional<GivenImage> TakeGivenImage() override;
+  // Shown in the page's message line and the console.
+  void Tell(const std::string& message) override;
+
  private:
   // What the window core leaves to the backend.
   double NowMs() const override;
@@ -81,6 +89,7 @@ class WebPlatform final : public WindowCore {
   std::vector<std::uint8_t> rgba_;
   std::vector<int> rects_;
   Activity activity_ = Activity::kWholeScreen;
+  std::deque<GivenImage> given_;
 };
 
 }  // namespace chromalo

@@ -10,7 +10,9 @@
 // description), that a second load with the network off still plays, and that a
 // colouring is kept over a reload (and not with ?nosave), the parents' part of the
 // help panel (choices kept over a reload, and printing the picture alone), and that
-// with ?nomouse a click on the title does nothing while a key still goes on.
+// with ?nomouse a click on the title does nothing while a key still goes on. Last, a
+// picture of one's own added with the page's control and by a drop, kept with the
+// headless mode's outline for the same file and still there after a reload.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -118,8 +120,11 @@ const VIEWPORT = { width: 1400, height: 960 };
 // ---- PNG files (8-bit indexed or RGB, as the headless mode writes them) ----
 
 function readPng(file) {
-  const data = fs.readFileSync(file);
-  let pos = 8, width = 0, height = 0, colourType = 0, palette = null;
+  return decodePng(fs.readFileSync(file), file);
+}
+
+function decodePng(data, what = 'png') {
+  let pos = 8, width = 0, height = 0, depth = 8, colourType = 0, palette = null;
   const idat = [];
   while (pos < data.length) {
     const length = data.readUInt32BE(pos);
@@ -128,8 +133,11 @@ function readPng(file) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[12] !== 0) throw new Error(`${file}: unsupported PNG`);
+      depth = body[8];
       colourType = body[9];
+      if (![1, 2, 4, 8].includes(depth) || (depth < 8 && colourType !== 3) || body[12] !== 0) {
+        throw new Error(`${what}: unsupported PNG`);
+      }
     } else if (type === 'PLTE') {
       palette = [];
       for (let i = 0; i + 2 < body.length; i += 3) palette.push([body[i], body[i + 1], body[i + 2]]);
@@ -140,7 +148,7 @@ function readPng(file) {
   }
   const bpp = { 0: 1, 2: 3, 3: 1, 6: 4 }[colourType];
   const raw = zlib.inflateSync(Buffer.concat(idat));
-  const stride = width * bpp;
+  const stride = Math.ceil(width * bpp * depth / 8);
   const out = Buffer.alloc(stride * height);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
@@ -160,7 +168,16 @@ function readPng(file) {
       out[y * stride + i] = v & 255;
     }
   }
-  return { width, height, colourType, palette, pixels: out };
+  if (depth === 8) return { width, height, colourType, palette, pixels: out };
+  // Indexed pixels packed several to a byte: one byte each.
+  const unpacked = Buffer.alloc(width * height);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const bit = x * depth;
+      unpacked[y * width + x] = (out[y * stride + (bit >> 3)] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
+    }
+  }
+  return { width, height, colourType, palette, pixels: unpacked };
 }
 
 // Expected screen as RGB bytes and, for indexed pictures, colour numbers and palette.
@@ -502,7 +519,7 @@ async function fingersFlow(browser, url) {
     await tapAt(300, 200);
     await waitActivity('chooser', 'a tap ends the title');
     check(!(await keypadShown()), `${tag}: no keypad on the chooser`);
-    await controlsOk('chooser', ['help', 'keypad', 'Page', 'Timer', 'Quit']);
+    await controlsOk('chooser', ['help', 'keypad', 'add a picture', 'Page', 'Timer', 'Quit']);
     // The page's own buttons answer taps.
     await tapName('keypad');
     check(await keypadShown(), `${tag}: a tap on "keypad" shows the keypad`);
@@ -1155,6 +1172,175 @@ async function noMouseFlow(browser, url) {
 
 let failures = 0;
 let passes = 0;
+// ---- Pictures of one's own ----
+
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function pngChunk(type, data) {
+  const head = Buffer.alloc(8);
+  head.writeUInt32BE(data.length, 0);
+  head.write(type, 4, 'latin1');
+  let c = 0xffffffff;
+  for (const b of Buffer.concat([head.subarray(4), data])) c = CRC_TABLE[(c ^ b) & 255] ^ (c >>> 8);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE((c ^ 0xffffffff) >>> 0, 0);
+  return Buffer.concat([head, data, crc]);
+}
+
+// A w x h RGB PNG of a pencil drawing on paper: two rings, a line across and one
+// down, dark on a slightly uneven light ground.
+function drawingPng(w, h) {
+  const row = w * 3 + 1, raw = Buffer.alloc(row * h);
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      const d1 = Math.hypot(x - w * 0.3, y - h * 0.45), d2 = Math.hypot(x - w * 0.7, y - h * 0.55);
+      const ink = Math.abs(d1 - h * 0.25) < 3 || Math.abs(d2 - h * 0.3) < 3 || Math.abs(y - h * 0.85) < 2 ||
+                  (Math.abs(x - w * 0.5) < 2 && y > h * 0.1 && y < h * 0.9);
+      raw.fill(ink ? 20 : 235 + ((x * 7 + y * 13) % 11), y * row + 1 + x * 3, y * row + 4 + x * 3);
+    }
+  }
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0);
+  ihdr.writeUInt32BE(h, 4);
+  ihdr[8] = 8;
+  ihdr[9] = 2;
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), pngChunk('IHDR', ihdr),
+                        pngChunk('IDAT', zlib.deflateSync(raw)), pngChunk('IEND', Buffer.alloc(0))]);
+}
+
+// The page turns from the first chooser page to "Mine 1", then its first cell opens.
+const TO_MINE = ['click 470 312', 'wait 1.5', 'click 470 312', 'wait 1.5', 'click 470 312', 'wait 1.5',
+                 'click 470 312', 'wait 1.5'];
+const OWN_CELL = [80, 85];
+
+// The headless mode adds the drawing from the first chooser page (O-mine) and again
+// (O-mine2), and in a second run turns to "Mine 1" (O-mine-again) and opens the
+// newest (O-opened); returns the drawing and the first outline it kept.
+function makeOwnScreens() {
+  const dataDir = path.join(expectedDir, 'own-data');
+  fs.rmSync(dataDir, { recursive: true, force: true });
+  const drawing = drawingPng(400, 300);
+  fs.writeFileSync(path.join(expectedDir, 'drawing.png'), drawing);
+  const run = (lines) => {
+    const script = path.join(expectedDir, 'own-steps.txt');
+    fs.writeFileSync(script, ['wait 15', 'key a', 'wait 3', ...lines].join('\n') + '\n');
+    childProcess.execFileSync(chromaloBinary, ['--headless', '--data-dir', dataDir, '--script', script],
+                              { cwd: expectedDir, stdio: ['ignore', 'ignore', 'ignore'] });
+  };
+  run(['give drawing.png', 'wait 3', 'screenshot O-mine.png', 'give drawing.png', 'wait 3', 'screenshot O-mine2.png']);
+  run([...TO_MINE, 'screenshot O-mine-again.png', `click ${OWN_CELL[0]} ${OWN_CELL[1]}`, 'wait 2',
+       'screenshot O-opened.png']);
+  return { drawing, outline: fs.readFileSync(path.join(dataDir, 'outline-0001.png')) };
+}
+
+// The RGB of every pixel of a PNG file, with its size, as one key.
+function pngRgb(bytes) {
+  const png = decodePng(bytes);
+  const rgb = [];
+  if (!png.palette) throw new Error('not an indexed PNG');
+  for (let i = 0; i < png.width * png.height; ++i) rgb.push(png.palette[png.pixels[i]].join());
+  return `${png.width}x${png.height}:${rgb.join(';')}`;
+}
+
+// The page's message line, once it has shown text matching `pattern` (10 s at most).
+async function toldInPage(page, pattern) {
+  const end = Date.now() + 10000;
+  let told = null;
+  while (Date.now() < end) {
+    told = await page.evaluate(() => {
+      const line = document.getElementById('tell');
+      return line && !line.hidden && line.getBoundingClientRect().height > 0 ? line.textContent : null;
+    });
+    if (told && pattern.test(told)) break;
+    await page.waitForTimeout(200);
+  }
+  return told;
+}
+
+// The file control and a drop each add a picture, which the page keeps with the
+// headless mode's outline for the same file; after a reload it is still on "Mine 1"
+// and opens; a file that is no image is refused in a visible line and nothing is kept.
+async function ownFlow(browser, url, own) {
+  const context = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  const { click, expectScreen, play } = mouseDriver(page);
+  await page.goto(url);
+
+  const control = await page.evaluate(() => {
+    const b = document.getElementById('add-picture'), r = b.getBoundingClientRect();
+    const others = Array.from(document.querySelectorAll('button')).filter((o) => o !== b && o.offsetParent)
+      .map((o) => o.getBoundingClientRect())
+      .filter((o) => o.left < r.right && r.left < o.right && o.top < r.bottom && r.top < o.bottom);
+    return { name: b.getAttribute('aria-label'), w: r.width, h: r.height, overlaps: others.length };
+  });
+  check(control.name === 'add a picture' && control.w >= 44 && control.h >= 44 && control.overlaps === 0,
+        `the page has an "add a picture" control of at least 44 x 44 px over no other (${JSON.stringify(control)})`);
+  await play(['1-title', '2-chooser1']);
+  const added = Date.now();
+  await page.setInputFiles('#add-picture-file', { name: 'drawing.png', mimeType: 'image/png', buffer: own.drawing });
+  await expectScreen('O-mine', 20, { pointer: true });
+  console.log(`own picture: added and shown in ${Date.now() - added} ms`);
+  const told = await toldInPage(page, /is your picture 1/);
+  check(told && /drawing\.png/.test(told), `the page says what it kept (${told})`);
+  const outline = await keptInPage(page, 'outline-0001.png');
+  check(outline && pngRgb(outline) === pngRgb(own.outline),
+        `the page keeps outline-0001.png with the headless mode's pixels for the same file (${outline ? outline.length : 'no'} bytes)`);
+
+  // A drop onto the page adds the same drawing again.
+  await page.evaluate((b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const data = new DataTransfer();
+    data.items.add(new File([bytes], 'dropped.png', { type: 'image/png' }));
+    document.getElementById('screen').dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+    document.getElementById('screen').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, own.drawing.toString('base64'));
+  const dropped = await toldInPage(page, /dropped\.png' is your picture 2/);
+  check(dropped && /dropped\.png' is your picture 2/.test(dropped), `a dropped file is added (${dropped})`);
+  await expectScreen('O-mine2', 20, { pointer: true });
+  await waitForNames(page, 'the drop keeps outline-0002.png', (names) => names.includes('outline-0002.png'));
+  const second = await keptInPage(page, 'outline-0002.png');
+  check(second && outline && pngRgb(second) === pngRgb(outline), 'the dropped file gives the same outline');
+
+  // A text file: one visible line, nothing kept.
+  await page.setInputFiles('#add-picture-file', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture\n') });
+  const refused = await toldInPage(page, /notes\.txt' was not kept/);
+  check(refused && /notes\.txt' was not kept: it is not a PNG, JPEG or WebP image/.test(refused),
+        `a text file is refused in a visible line (${refused})`);
+  const names = await keptNames(page);
+  check(names.filter((n) => /^outline-/.test(n)).length === 2 && !names.includes('outline-0003.png'),
+        `the text file keeps nothing (${JSON.stringify(names)})`);
+
+  // The control opens the file picker, by mouse and by keyboard.
+  const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
+  await page.click('#add-picture');
+  check(!!(await chooser.catch(() => null)), 'a click on the control opens the file picker');
+  const byKey = page.waitForEvent('filechooser', { timeout: 10000 });
+  await page.focus('#add-picture');
+  await page.keyboard.press('Enter');
+  check(!!(await byKey.catch(() => null)), 'Enter on the control opens the file picker');
+  await page.focus('#screen');
+
+  // After a reload the pictures are on "Mine 1", and the newest opens.
+  await page.reload();
+  await play(['1-title', '2-chooser1']);
+  for (let i = 0; i < 4; ++i) {
+    await click(470, 312);
+    await page.waitForTimeout(1500);
+  }
+  await expectScreen('O-mine-again', 20, { pointer: true, near: [470, 312] });
+  await click(...OWN_CELL);
+  await expectScreen('O-opened', 20, { pointer: true, near: OWN_CELL });
+  check(errors.length === 0, `no errors on the own-pictures page${errors.length ? ': ' + errors.join('; ') : ''}`);
+  await context.close();
+}
+
 function check(ok, what) {
   if (ok) {
     ++passes;
@@ -1175,6 +1361,7 @@ async function main() {
   makeCrayonScreens();
   const keptFile = makeKeptScreens();
   makeNoMouseScreens();
+  const own = makeOwnScreens();
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const browser = await launchChromium(chromium);
@@ -1295,6 +1482,7 @@ async function main() {
       await noticeFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await noMouseFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
+      await ownFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, own);
     } finally {
       touchServer.close();
     }
