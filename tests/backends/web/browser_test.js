@@ -22,6 +22,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { serve, findOnPath, launchChromium } = require('./page_server');
+const { drawingPng } = require('./drawing_png');
 
 const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
 if (!siteDir || !chromaloBinary || !outDir) {
@@ -1173,44 +1174,6 @@ async function noMouseFlow(browser, url) {
 let failures = 0;
 let passes = 0;
 // ---- Pictures of one's own ----
-
-const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
-  let c = n;
-  for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-  return c >>> 0;
-});
-
-function pngChunk(type, data) {
-  const head = Buffer.alloc(8);
-  head.writeUInt32BE(data.length, 0);
-  head.write(type, 4, 'latin1');
-  let c = 0xffffffff;
-  for (const b of Buffer.concat([head.subarray(4), data])) c = CRC_TABLE[(c ^ b) & 255] ^ (c >>> 8);
-  const crc = Buffer.alloc(4);
-  crc.writeUInt32BE((c ^ 0xffffffff) >>> 0, 0);
-  return Buffer.concat([head, data, crc]);
-}
-
-// A w x h RGB PNG of a pencil drawing on paper: two rings, a line across and one
-// down, dark on a slightly uneven light ground.
-function drawingPng(w, h) {
-  const row = w * 3 + 1, raw = Buffer.alloc(row * h);
-  for (let y = 0; y < h; ++y) {
-    for (let x = 0; x < w; ++x) {
-      const d1 = Math.hypot(x - w * 0.3, y - h * 0.45), d2 = Math.hypot(x - w * 0.7, y - h * 0.55);
-      const ink = Math.abs(d1 - h * 0.25) < 3 || Math.abs(d2 - h * 0.3) < 3 || Math.abs(y - h * 0.85) < 2 ||
-                  (Math.abs(x - w * 0.5) < 2 && y > h * 0.1 && y < h * 0.9);
-      raw.fill(ink ? 20 : 235 + ((x * 7 + y * 13) % 11), y * row + 1 + x * 3, y * row + 4 + x * 3);
-    }
-  }
-  const ihdr = Buffer.alloc(13);
-  ihdr.writeUInt32BE(w, 0);
-  ihdr.writeUInt32BE(h, 4);
-  ihdr[8] = 8;
-  ihdr[9] = 2;
-  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), pngChunk('IHDR', ihdr),
-                        pngChunk('IDAT', zlib.deflateSync(raw)), pngChunk('IEND', Buffer.alloc(0))]);
-}
 
 // The page turns from the first chooser page to "Mine 1", then its first cell opens.
 const TO_MINE = ['click 470 312', 'wait 1.5', 'click 470 312', 'wait 1.5', 'click 470 312', 'wait 1.5',
