@@ -12,7 +12,8 @@
 // help panel (choices kept over a reload, and printing the picture alone), and that
 // with ?nomouse a click on the title does nothing while a key still goes on. Last, a
 // picture of one's own added with the page's control and by a drop, kept with the
-// headless mode's outline for the same file and still there after a reload.
+// headless mode's outline for the same file and still there after a reload, and
+// bad files (no image, empty, too large, cut short) refused in a visible line.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -1271,14 +1272,24 @@ async function ownFlow(browser, url, own) {
   const second = await keptInPage(page, 'outline-0002.png');
   check(second && outline && pngRgb(second) === pngRgb(outline), 'the dropped file gives the same outline');
 
-  // A text file: one visible line, nothing kept.
-  await page.setInputFiles('#add-picture-file', { name: 'notes.txt', mimeType: 'text/plain', buffer: Buffer.from('not a picture\n') });
-  const refused = await toldInPage(page, /notes\.txt' was not kept/);
-  check(refused && /notes\.txt' was not kept: it is not a PNG, JPEG or WebP image/.test(refused),
-        `a text file is refused in a visible line (${refused})`);
+  // Bad files: one visible line each, nothing kept. The header is judged before
+  // decoding (the huge one is never decoded); a file cut short fails in the decoding.
+  const huge = Buffer.from(own.drawing);
+  huge.writeUInt32BE(20000, 16);  // the header's width
+  const bad = [
+    { name: 'notes.txt', bytes: Buffer.from('not a picture\n'), says: 'it is not a PNG, JPEG or WebP image' },
+    { name: 'empty.png', bytes: Buffer.alloc(0), says: 'the file is empty' },
+    { name: 'huge.png', bytes: huge, says: 'it is 20000 x 300 pixels, more than the 50 million' },
+    { name: 'cut.png', bytes: own.drawing.subarray(0, own.drawing.length >> 1), says: 'it is not an image that can be read' },
+  ];
+  for (const { name, bytes, says } of bad) {
+    await page.setInputFiles('#add-picture-file', { name, mimeType: name.endsWith('.txt') ? 'text/plain' : 'image/png', buffer: bytes });
+    const refused = await toldInPage(page, new RegExp(`${name}' was not kept`));
+    check(refused && refused.includes(`${name}' was not kept: ${says}`), `${name} is refused in a visible line (${refused})`);
+  }
   const names = await keptNames(page);
   check(names.filter((n) => /^outline-/.test(n)).length === 2 && !names.includes('outline-0003.png'),
-        `the text file keeps nothing (${JSON.stringify(names)})`);
+        `the bad files keep nothing (${JSON.stringify(names)})`);
 
   // The control opens the file picker, by mouse and by keyboard.
   const chooser = page.waitForEvent('filechooser', { timeout: 10000 });
