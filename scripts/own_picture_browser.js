@@ -2,7 +2,8 @@
 // chooser is given a 12-megapixel photo-like PNG (4000 x 3000) through the page's
 // file control, three times; reported are the time from handing over the file to
 // the page's line saying what it kept, and the browser's decoding alone
-// (createImageBitmap and getImageData) of the same file.
+// (createImageBitmap and getImageData) of the same file, and the program's memory
+// (the WebAssembly heap, which never shrinks) afterwards.
 // Usage: NODE_PATH=.../node_modules node scripts/own_picture_browser.js SITE_DIR
 //   (scripts/build_web.sh builds SITE_DIR; tests/backends/web/browser_test.sh
 //   installs playwright-core at its locked version)
@@ -42,6 +43,8 @@ async function main() {
       }, `photo-${i}.png`, { timeout: 120000, polling: 10 });
       console.log(`add ${i}: ${Date.now() - start} ms (${await told.jsonValue()})`);
     }
+    const heap = await page.evaluate(() => (typeof HEAPU8 === 'undefined' ? 0 : HEAPU8.length));
+    console.log(`the program's memory after the adds: ${(heap / 1048576).toFixed(0)} MB`);
     const decode = await page.evaluate(async (b64) => {
       const file = new Blob([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], { type: 'image/png' });
       const start = performance.now();

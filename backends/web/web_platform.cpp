@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "backends/presentation.h"
 #include "backends/tone_synth.h"
@@ -71,16 +70,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int erro
       g_room.size() != static_cast<std::size_t>(name_size) + error_size + pixels) {
     return;
   }
-  const char* at = reinterpret_cast<const char*>(g_room.data());
+  // The pixels stay where they are (the program's memory never shrinks, so a
+  // second copy of a large photo would stay taken).
+  std::vector<std::uint8_t> room = std::move(g_room);
+  g_room = {};
+  const char* at = reinterpret_cast<const char*>(room.data());
   chromalo::GivenImage given;
   given.name.assign(at, name_size);
   given.error.assign(at + name_size, error_size);
   if (given.error.empty()) {
+    room.erase(room.begin(), room.begin() + name_size + error_size);
     given.image.width = width;
     given.image.height = height;
-    given.image.rgba.assign(g_room.begin() + name_size + error_size, g_room.end());
+    given.image.rgba = std::move(room);
   }
-  std::vector<std::uint8_t>().swap(g_room);
   g_platform->GiveImage(std::move(given));
 }
 
