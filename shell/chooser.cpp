@@ -156,6 +156,18 @@ const ChooserPage& ShownPage(const Program& program) {
   return index < pages.size() ? pages[index] : pages.front();
 }
 
+bool DrawPictureAfresh(const Program& program, DrawSurface& surface) {
+  if (program.own_picture) {
+    WorkStore* store = program.platform.Work();
+    const auto outline = store ? ReadOwnOutline(*store, program.own_picture) : std::nullopt;
+    if (outline) PutCanvas(surface, *outline);
+    return outline.has_value();
+  }
+  if (ShownPage(program).shows != PageShows::kPictures) return false;
+  DrawPicture(surface, ShownPage(program).folder, program.picture_number);
+  return true;
+}
+
 void DrawChooserGrid(DrawSurface& surface) {
   TextFrame(surface, layout::kCanvasFrame, 7, kDoubleLine);
   for (const layout::GridRow& row : layout::kGridRows) {

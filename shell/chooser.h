@@ -14,6 +14,10 @@ namespace chromalo {
 struct Program;
 
 const ChooserPage& ShownPage(const Program& program);
+// Draws the picture the canvas holds (a page's picture, or one's own) afresh into the
+// canvas of `surface`, already cleared; false when there is none, or its outline
+// cannot be used.
+bool DrawPictureAfresh(const Program& program, DrawSurface& surface);
 
 // The canvas's double-lined frame and the grid of thumbnail boxes, three rows of five.
 void DrawChooserGrid(DrawSurface& surface);

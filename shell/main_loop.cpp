@@ -38,16 +38,6 @@ bool QuitAllowed(Program& program) {
   return !program.features.quit_lock || program.platform.ShiftHeld();
 }
 
-// Draws the picture in the canvas afresh, from the folder of the page it came from.
-
-void DrawPicture(Program& program) {
-  if (program.own_picture) {
-    DrawOwnPicture(program, program.own_picture);
-    return;
-  }
-  DrawPicture(program.surface, ShownPage(program).folder, program.picture_number);
-}
-
 // ---- Undo, redo and help.
 // From the main screen on, the command keys of the features switched on are taken
 // from the platform and never reach the key buffer: the colouring and the Arrow Draw
@@ -279,7 +269,7 @@ State ThumbnailPick(Program& program) {
     program.own_picture = own ? opens->number : 0;
     program.mouse.MouseHide();
     ClearCanvas(program.surface);
-    DrawPicture(program);
+    DrawPictureAfresh(program, program.surface);
     if (own) {
       OpenKeptPicture(program, OwnColouringName(program.own_picture));
       OpenHistory(program, kFirstOwnPictureKey + program.own_picture);
@@ -312,7 +302,7 @@ State ColouringLoop(Program& program) {
         program.mouse.MouseHide();
         PressButton(program, kClearButton);
         ClearCanvas(program.surface);
-        DrawPicture(program);
+        DrawPictureAfresh(program, program.surface);
         program.canvas_page = 0;
         program.mouse.MouseShow();
         CommitStep(program);

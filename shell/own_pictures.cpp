@@ -111,14 +111,5 @@ std::optional<std::vector<std::uint8_t>> ReadOwnOutline(WorkStore& store, int nu
   return std::move(image.pixels);
 }
 
-bool DrawOwnPicture(Program& program, int number) {
-  ClearCanvas(program.surface);
-  WorkStore* store = program.platform.Work();
-  if (!store) return false;
-  const std::optional<std::vector<std::uint8_t>> outline = ReadOwnOutline(*store, number);
-  if (!outline) return false;
-  PutCanvas(program.surface, *outline);
-  return true;
-}
 
 }  // namespace chromalo

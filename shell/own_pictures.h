@@ -43,8 +43,5 @@ std::vector<int> OwnPictures(WorkStore& store);
 // The outline of own picture `number` as a canvas (CanvasPixels' form): nothing
 // when it cannot be read or is no outline (then it is set aside).
 std::optional<std::vector<std::uint8_t>> ReadOwnOutline(WorkStore& store, int number);
-// Draws own picture `number` afresh in the canvas; false (with the canvas cleared)
-// when its outline cannot be used.
-bool DrawOwnPicture(Program& program, int number);
 
 }  // namespace chromalo

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "pictures/chooser_pages.h"
 #include "program/program.h"
 #include "program/text_grid.h"
 #include "shell/chooser.h"
-#include "shell/kept_work.h"
-#include "shell/own_pictures.h"
 
 namespace chromalo {
 
@@ -27,16 +24,10 @@ PrintPicture PrintableCanvas(const Program& program, bool outline_only) {
   // filled light grey stays light grey; a drawing has no fresh form, and its
   // light-grey pixels are its lines.
   std::unique_ptr<DrawSurface> fresh;
-  if (!program.in_arrow_draw && program.own_picture) {
-    WorkStore* store = program.platform.Work();
-    if (const auto outline = store ? ReadOwnOutline(*store, program.own_picture) : std::nullopt) {
-      fresh = std::make_unique<DrawSurface>();
-      PutCanvas(*fresh, *outline);
-    }
-  } else if (!program.in_arrow_draw && ShownPage(program).shows == PageShows::kPictures) {
+  if (!program.in_arrow_draw) {
     fresh = std::make_unique<DrawSurface>();
     ClearCanvas(*fresh);
-    DrawPicture(*fresh, ShownPage(program).folder, program.picture_number);
+    if (!DrawPictureAfresh(program, *fresh)) fresh.reset();
   }
   PrintPicture picture;
   picture.width = kArea.x2 - kArea.x1 + 1;

@@ -153,12 +153,6 @@ bool HeadlessPlatform::pointer_visible() const { return pointer_.visible; }
 
 std::int64_t HeadlessPlatform::poll_count() const { return polls_; }
 
-std::optional<GivenImage> HeadlessPlatform::TakeGivenImage() {
-  if (given_.empty()) return std::nullopt;
-  GivenImage image = std::move(given_.front());
-  given_.pop_front();
-  return image;
-}
 
 void HeadlessPlatform::Tell(const std::string& message) { std::fprintf(stderr, "chromalo: %s\n", message.c_str()); }
 

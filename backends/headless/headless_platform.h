@@ -4,13 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/given_images.h"
 #include "backends/key_buffer.h"
 #include "surface/platform.h"
 #include "backends/pointer_record.h"
@@ -91,8 +91,8 @@ class HeadlessPlatform : public Platform {
   // it); false when the buffer is full.
   bool PushKey(std::string key, bool shift = false);
   // An image file given to the program (as if dropped onto a window).
-  void GiveImage(GivenImage image) { given_.push_back(std::move(image)); }
-  std::optional<GivenImage> TakeGivenImage() override;
+  void GiveImage(GivenImage image) { given_.Give(std::move(image)); }
+  std::optional<GivenImage> TakeGivenImage() override { return given_.Take(); }
   // Said on standard error.
   void Tell(const std::string& message) override;
   // Called at every poll point, after the clock has advanced (also at the end of
@@ -133,7 +133,7 @@ class HeadlessPlatform : public Platform {
   std::int64_t tone_ticks_ = 0;    // sound-clock ticks of tone output since the start
   PointerRecord pointer_;
   bool shift_ = false;
-  std::deque<GivenImage> given_;
+  GivenImages given_;
   int prints_ = 0;
   int print_failures_ = 0;
   KeyBuffer keys_;

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 
 #include "surface/draw_surface.h"
 #include "surface/scan_codes.h"
+#include "backends/given_images.h"
 #include "backends/image_decoder.h"
 #include "backends/presentation.h"
 #include "backends/work_folder.h"
@@ -167,7 +167,7 @@ class SdlPlatform final : public WindowCore {
   void Finish() override;
   WorkStore* Work() override { return work_.get(); }
   void Print(const PrintPicture& picture) override;
-  std::optional<GivenImage> TakeGivenImage() override;
+  std::optional<GivenImage> TakeGivenImage() override { return given_.Take(); }
   void Tell(const std::string& message) override;
 
  private:
@@ -208,6 +208,8 @@ class SdlPlatform final : public WindowCore {
   void CloseAudioWhenQuiet();
   // Puts the plain window title back once a screenshot's name has stood long enough.
   void RestoreTitleWhenDue();
+  // Shows the text after the program's name in the title for a moment.
+  void ShowInTitle(const std::string& text);
   // The plain title, with the kept work's notice while it cannot be kept.
   std::string PlainTitle() const;
   // Shows a new notice of the kept work in the title.
@@ -230,7 +232,7 @@ class SdlPlatform final : public WindowCore {
   Clock::time_point audio_idle_at_{};  // when the open device may be closed
   bool told_no_pictures_folder_ = false;
   std::optional<Clock::time_point> title_restore_at_;
-  std::deque<GivenImage> given_;  // image files dropped onto the window, decoded
+  GivenImages given_;  // image files dropped onto the window, decoded
 
   std::unique_ptr<WorkFolder> work_;
   std::string title_notice_;  // the kept work's notice the title shows
@@ -496,7 +498,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
       // An image file dropped onto the window: decoded now, taken by the program when
       // it next looks (on the chooser).
       if (event.drop.file) {
-        given_.push_back(ReadImageFile(event.drop.file));
+        given_.Give(ReadImageFile(event.drop.file));
         SDL_free(event.drop.file);
       }
       break;
@@ -505,16 +507,14 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
   }
 }
 
-std::optional<GivenImage> SdlPlatform::TakeGivenImage() {
-  if (given_.empty()) return std::nullopt;
-  GivenImage image = std::move(given_.front());
-  given_.pop_front();
-  return image;
-}
 
 void SdlPlatform::Tell(const std::string& message) {
   std::fprintf(stderr, "chromalo: %s\n", message.c_str());
-  const std::string title = std::string(kWindowTitle) + " - " + message;
+  ShowInTitle(message);
+}
+
+void SdlPlatform::ShowInTitle(const std::string& text) {
+  const std::string title = std::string(kWindowTitle) + " - " + text;
   SDL_SetWindowTitle(window_, title.c_str());
   title_restore_at_ = Clock::now() + kShotTitleTime;
 }
@@ -650,9 +650,7 @@ void SdlPlatform::TakeScreenshot() {
   std::fflush(stdout);
   // The window shows that it happened without touching the picture: its title names
   // the file for a moment, and a camera click sounds.
-  const std::string title = std::string(kWindowTitle) + " - saved " + path.substr(path.find_last_of('/') + 1);
-  SDL_SetWindowTitle(window_, title.c_str());
-  title_restore_at_ = Clock::now() + kShotTitleTime;
+  ShowInTitle("saved " + path.substr(path.find_last_of('/') + 1));
   SynthOptions synth;
   synth.amplitude = kShutterAmplitude;
   synth.ramp_seconds = 0.0005;
@@ -666,9 +664,7 @@ void SdlPlatform::Print(const PrintPicture& picture) {
   const PrintOutcome outcome = PrintOnPaper(picture, PicturesFolder(), local);
   std::fprintf(outcome.printed ? stdout : stderr, "chromalo: %s\n", outcome.message.c_str());
   std::fflush(outcome.printed ? stdout : stderr);
-  const std::string title = std::string(kWindowTitle) + " - " + outcome.title;
-  SDL_SetWindowTitle(window_, title.c_str());
-  title_restore_at_ = Clock::now() + kShotTitleTime;
+  ShowInTitle(outcome.title);
   // The time lp took is no time the program waited for the user.
   RestartPacing();
 }

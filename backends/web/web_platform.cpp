@@ -175,12 +175,6 @@ WebPlatform::~WebPlatform() {
   if (g_platform == this) g_platform = nullptr;
 }
 
-std::optional<GivenImage> WebPlatform::TakeGivenImage() {
-  if (given_.empty()) return std::nullopt;
-  GivenImage image = std::move(given_.front());
-  given_.pop_front();
-  return image;
-}
 
 void WebPlatform::Tell(const std::string& message) { chromalo_js_tell(message.c_str()); }
 

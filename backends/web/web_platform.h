@@ -7,12 +7,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "backends/given_images.h"
 #include "backends/web/web_store.h"
 #include "backends/window_core.h"
 
@@ -64,8 +64,8 @@ class WebPlatform final : public WindowCore {
 
   // An image file given through the page (its control or a drop), decoded by the
   // page, waits here for the program.
-  void GiveImage(GivenImage image) { given_.push_back(std::move(image)); }
-  std::optional<GivenImage> TakeGivenImage() override;
+  void GiveImage(GivenImage image) { given_.Give(std::move(image)); }
+  std::optional<GivenImage> TakeGivenImage() override { return given_.Take(); }
   // Shown in the page's message line and the console.
   void Tell(const std::string& message) override;
 
@@ -89,7 +89,7 @@ class WebPlatform final : public WindowCore {
   std::vector<std::uint8_t> rgba_;
   std::vector<int> rects_;
   Activity activity_ = Activity::kWholeScreen;
-  std::deque<GivenImage> given_;
+  GivenImages given_;
 };
 
 }  // namespace chromalo
