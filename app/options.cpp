@@ -40,7 +40,7 @@ const std::string_view kUsage =
     "  --start-time T      time of day the virtual clock starts at (default 10:00:00.00)\n"
     "  --wav FILE          write the tone output of a headless run as a WAV file\n"
     "  --print FILE.pdf    write what a headless run prints (Ctrl+P) to FILE.pdf\n"
-    "  --add-picture FILE...  make each image file (PNG, JPEG or WebP) a picture\n"
+    "  --add-picture FILE...  make each image file (PNG, JPEG, GIF or WebP) a picture\n"
     "                      of your own to colour, keep it and end (with --headless:\n"
     "                      before the script runs)\n"
     "  --detail N          detail of the pictures of your own, 1 (simplest) to 5\n"

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gif_lib.h>
 #include <png.h>
+#include <webp/decode.h>
+#include <webp/demux.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "surface/image_size.h"
 
@@ -39,22 +44,150 @@ DecodedImage DecodePng(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
-bool IsPng(std::span<const std::uint8_t> bytes) {
-  return bytes.size() >= 8 && std::memcmp(bytes.data(), "\x89PNG\r\n\x1a\n", 8) == 0;
+// A GIF's first frame, composed on a transparent screen of the size its header
+// declares (which the size rule has already judged); giflib reads it record by record,
+// so the frames after the first are never decoded.
+struct GifReader {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+
+int ReadGifBytes(GifFileType* gif, GifByteType* into, int wanted) {
+  GifReader& reader = *static_cast<GifReader*>(gif->UserData);
+  const std::size_t n = std::min(static_cast<std::size_t>(std::max(wanted, 0)), reader.bytes.size() - reader.at);
+  std::memcpy(into, reader.bytes.data() + reader.at, n);
+  reader.at += n;
+  return static_cast<int>(n);
+}
+
+DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
+  DecodedImage out;
+  GifReader reader{bytes};
+  int error = 0;
+  using Gif = std::unique_ptr<GifFileType, void (*)(GifFileType*)>;
+  Gif gif(DGifOpen(&reader, ReadGifBytes, &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
+  const auto refuse = [&](int code) {
+    out.error = std::string("it is not a GIF image that can be read (") + GifErrorString(code) + ")";
+    out.image = {};
+    return out;
+  };
+  if (!gif) return refuse(error);
+  RgbaImage& image = out.image;
+  image.width = gif->SWidth;
+  image.height = gif->SHeight;
+  if (std::string problem = ImageSizeProblem({image.width, image.height}); !problem.empty()) {
+    out.error = problem;
+    out.image = {};
+    return out;
+  }
+  int transparent = NO_TRANSPARENT_COLOR;
+  for (;;) {
+    GifRecordType record;
+    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return refuse(gif->Error);
+    if (record == TERMINATE_RECORD_TYPE) {
+      out.error = "it is a GIF file without any image in it";
+      out.image = {};
+      return out;
+    }
+    if (record == EXTENSION_RECORD_TYPE) {
+      int code = 0;
+      GifByteType* block = nullptr;
+      if (DGifGetExtension(gif.get(), &code, &block) == GIF_ERROR) return refuse(gif->Error);
+      if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) {
+        GraphicsControlBlock control;
+        DGifExtensionToGCB(block[0], block + 1, &control);
+        transparent = control.TransparentColor;
+      }
+      while (block) {
+        if (DGifGetExtensionNext(gif.get(), &block) == GIF_ERROR) return refuse(gif->Error);
+      }
+      continue;
+    }
+    if (record != IMAGE_DESC_RECORD_TYPE) continue;
+    if (DGifGetImageDesc(gif.get()) == GIF_ERROR) return refuse(gif->Error);
+    break;
+  }
+  const GifImageDesc& frame = gif->Image;
+  const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+  if (!colours || frame.Width <= 0 || frame.Height <= 0) return refuse(D_GIF_ERR_NO_COLOR_MAP);
+  // Outside the frame, and where it is transparent, the screen stays clear (paper).
+  image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+  std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+  // An interlaced frame's rows come every 8th from 0, every 8th from 4, every 4th from
+  // 2, then every 2nd from 1.
+  static constexpr int kPassStart[4] = {0, 4, 2, 1}, kPassStep[4] = {8, 8, 4, 2};
+  const int passes = frame.Interlace ? 4 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const int step = frame.Interlace ? kPassStep[pass] : 1;
+    for (int row = frame.Interlace ? kPassStart[pass] : 0; row < frame.Height; row += step) {
+      if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) return refuse(gif->Error);
+      const int y = frame.Top + row;
+      if (y >= image.height) continue;
+      for (int column = 0; column < frame.Width && frame.Left + column < image.width; ++column) {
+        const int index = line[static_cast<std::size_t>(column)];
+        if (index == transparent || index >= colours->ColorCount) continue;
+        const GifColorType& c = colours->Colors[index];
+        std::uint8_t* p = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + frame.Left + column) * 4;
+        p[0] = c.Red, p[1] = c.Green, p[2] = c.Blue, p[3] = 255;
+      }
+    }
+  }
+  return out;
+}
+
+// A WebP image, still or animated, by its first frame: libwebp's demuxer finds the
+// frame and checks it lies on the canvas, and the frame is decoded straight into its
+// place on a transparent canvas, which is what it is composed on.
+DecodedImage DecodeWebp(std::span<const std::uint8_t> bytes) {
+  DecodedImage out;
+  const WebPData data{bytes.data(), bytes.size()};
+  using Demux = std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)>;
+  Demux demux(WebPDemux(&data), WebPDemuxDelete);
+  WebPIterator frame{};
+  if (!demux || !WebPDemuxGetFrame(demux.get(), 1, &frame)) {
+    out.error = "it is not a WebP image that can be read";
+    return out;
+  }
+  RgbaImage& image = out.image;
+  image.width = static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH));
+  image.height = static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT));
+  if (std::string problem = ImageSizeProblem({image.width, image.height}); !problem.empty()) {
+    WebPDemuxReleaseIterator(&frame);
+    out.error = problem;
+    out.image = {};
+    return out;
+  }
+  image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+  const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+  const std::size_t offset = static_cast<std::size_t>(frame.y_offset) * stride + static_cast<std::size_t>(frame.x_offset) * 4;
+  const bool decoded = WebPDecodeRGBAInto(frame.fragment.bytes, frame.fragment.size, image.rgba.data() + offset,
+                                          image.rgba.size() - offset, static_cast<int>(stride)) != nullptr;
+  WebPDemuxReleaseIterator(&frame);
+  if (!decoded) {
+    out.error = "it is not a WebP image that can be read";
+    out.image = {};
+  }
+  return out;
+}
+
+bool Starts(std::span<const std::uint8_t> bytes, std::string_view with, std::size_t at = 0) {
+  return bytes.size() >= at + with.size() && std::memcmp(bytes.data() + at, with.data(), with.size()) == 0;
 }
 
 }  // namespace
 
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   DecodedImage out;
-  // The size the header declares is checked before any pixel is decoded, and only
-  // PNG, JPEG and WebP are decoded: the image library's GIF reader crashes on some
-  // damaged files.
+  // The size the header declares is checked before any pixel is decoded. JPEG goes to
+  // the image library; PNG, GIF and WebP each to their own format's library (the image
+  // library's GIF reader crashes on some damaged files, and it refuses animated WebP).
   if (std::string problem = ImageFileProblem(bytes, bytes.size()); !problem.empty()) {
     out.error = problem;
     return out;
   }
-  if (IsPng(bytes)) return DecodePng(bytes);
+  if (Starts(bytes, "\x89PNG\r\n\x1a\n")) return DecodePng(bytes);
+  if (Starts(bytes, "GIF")) return DecodeGif(bytes);
+  if (Starts(bytes, "RIFF") && Starts(bytes, "WEBP", 8)) return DecodeWebp(bytes);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) {
     out.error = "it cannot be read";

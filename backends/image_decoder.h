@@ -1,4 +1,4 @@
-// Decodes image files (PNG, JPEG and WebP) into RGBA pixels, refusing images too large to take before decoding them.
+// Decodes image files (PNG, JPEG, GIF and WebP) into RGBA pixels, refusing images too large to take before decoding them.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,7 @@ struct DecodedImage {
   std::string error;  // why nothing was decoded, in a few words; empty on success
 };
 
-// An animated PNG gives its first frame.
+// An animated PNG, GIF or WebP gives its first frame.
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
 
 // Reads and decodes an image file: the image, or why it cannot be taken.

@@ -124,11 +124,8 @@ std::string ImageFileProblem(std::span<const std::uint8_t> header, std::uint64_t
     return "the file is larger than " + std::to_string(kLargestImageFile >> 20) + " MB";
   }
   const std::optional<ImageSize> size = ReadImageSize(header);
-  if (!size) return "it is not a PNG, JPEG or WebP image";
-  if (size->kind == ImageKind::kGif || size->kind == ImageKind::kBmp) {
-    return "it is a " + std::string(size->kind == ImageKind::kGif ? "GIF" : "BMP") +
-           " image, and only PNG, JPEG and WebP images are taken";
-  }
+  if (!size) return "it is not a PNG, JPEG, GIF or WebP image";
+  if (size->kind == ImageKind::kBmp) return "it is a BMP image, and only PNG, JPEG, GIF and WebP images are taken";
   return ImageSizeProblem(*size);
 }
 

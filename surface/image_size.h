@@ -31,8 +31,8 @@ std::string ImageSizeProblem(const ImageSize& size);
 inline constexpr std::uint64_t kLargestImageFile = 256u << 20;
 
 // Why an image file of `file_size` bytes that starts with `header` is not taken,
-// judged before any pixel is decoded: empty when it is a PNG, JPEG or WebP image of a
-// size taken. GIF and BMP headers are read to say what a file is, but not taken.
+// judged before any pixel is decoded: empty when it is a PNG, JPEG, GIF or WebP image
+// of a size taken. BMP headers are read to say what a file is, but not taken.
 std::string ImageFileProblem(std::span<const std::uint8_t> header, std::uint64_t file_size);
 
 }  // namespace chromalo

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Image files made into pictures of one's own by `chromalo --add-picture`: PNG, JPEG
-# and WebP files of every kind (16-bit, transparent, CMYK) are kept with one line
-# saying so, and every other file (not an image, cut short, empty, of absurd size, a
-# decompression bomb, a GIF or BMP) gets one line saying why and keeps nothing. --remove-picture takes one away.
+# Image files made into pictures of one's own by `chromalo --add-picture`: PNG, JPEG,
+# GIF and WebP files of every kind (16-bit, transparent, CMYK, interlaced, animated)
+# are kept with one line saying so, and every other file (not an image, cut short,
+# empty, of absurd size, a decompression bomb, a BMP) gets one line saying why and
+# keeps nothing. --remove-picture takes one away.
 # Usage: add_picture_test.sh PATH/TO/chromalo
 set -u
 CHROMALO=${1:?usage: add_picture_test.sh PATH/TO/chromalo}
@@ -26,15 +27,23 @@ convert scene.png scene.jpg
 convert scene.png scene.webp
 convert scene.png scene.bmp
 convert scene.png scene.gif
+# A scene of few colours, kept exactly by GIF and lossless WebP; interlaced, and as
+# the first frames of animations whose second frame is another scene.
+convert scene.png +antialias -fill '#c82828' -draw 'circle 580,480 650,480' -colors 8 flat.png
+convert flat.png -interlace GIF interlaced.gif
+convert flat.png -flop -fill black -draw 'circle 400,300 450,300' other.png
+convert -delay 10 flat.png other.png anim.gif
+convert -delay 10 flat.png other.png -define webp:lossless=true anim.webp
 convert scene.png -depth 16 deep.png
 convert scene.png -colorspace CMYK cmyk.jpg
 convert scene.png -alpha set -fill none -draw 'color 5,5 floodfill' clear.png
-good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png)
+good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png scene.gif flat.png interlaced.gif anim.gif anim.webp)
 
 # Bad files: text, a PNG cut short, an empty file, a PNG header claiming 100000 x
 # 100000 pixels, and a PNG of 8000 x 8000 pixels (64 million, a few KB compressed).
 echo "not a picture" > text.png
 head -c 300 scene.png > cut.png
+head -c "$(( $(stat -c %s scene.gif) / 2 ))" scene.gif > cut.gif
 : > empty.png
 python3 - <<'PY'
 import struct, zlib
@@ -53,7 +62,7 @@ def chunk(t, d):
 open("bomb.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8000, 8000, 8, 0, 0, 0, 0))
                              + chunk(b"IDAT", bomb) + chunk(b"IEND", b""))
 PY
-bad=(text.png cut.png empty.png huge.png bomb.png missing.png scene.gif scene.bmp)
+bad=(text.png cut.png cut.gif empty.png huge.png bomb.png missing.png scene.bmp)
 
 DATA="$TMP/data"
 outlines() { ls "$DATA" 2>/dev/null | grep -c '^outline-' ; }
@@ -64,6 +73,13 @@ for f in "${good[@]}"; do
   [ "$(echo "$out" | wc -l)" = 1 ] || fail "$f: more than one line: $out"
   case "$out" in *"is your picture $n, with "*" parts to colour") ;; *) fail "$f: $out" ;; esac
   [ "$(outlines)" = "$n" ] || fail "$f: $(outlines) outlines kept, not $n"
+  kept[$n]=$f
+done
+# The few-colour scene interlaced, or as the first frame of an animation, gives the
+# very outline of its PNG.
+outline_of() { for i in "${!kept[@]}"; do [ "${kept[$i]}" = "$1" ] && printf '%s/outline-%04d.png' "$DATA" "$i"; done; }
+for f in interlaced.gif anim.gif anim.webp; do
+  cmp -s "$(outline_of flat.png)" "$(outline_of "$f")" || fail "$f gave another outline than flat.png"
 done
 for f in "${bad[@]}"; do
   out=$("$CHROMALO" --data-dir "$DATA" --add-picture "$f" 2>&1) && fail "$f was taken: $out"

@@ -190,7 +190,7 @@ wait_exit "$PID"
 convert -size 120x90 xc:white -fill red -draw 'circle 60,45 80,45' "$DESKTOP_TMP/dropped.png"
 CHROMALO_PROBE_DROP="$DESKTOP_TMP/dropped.png" start_probe
 xdotool key d;  expect "key 44"; expect "given 120 90"
-xdotool key e;  expect "key 45"; expect "given not: it is not a PNG, JPEG or WebP image"
+xdotool key e;  expect "key 45"; expect "given not: it is not a PNG, JPEG, GIF or WebP image"
 kill -INT "$PID"
 wait_exit "$PID"
 

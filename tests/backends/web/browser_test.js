@@ -1277,7 +1277,7 @@ async function ownFlow(browser, url, own) {
   const huge = Buffer.from(own.drawing);
   huge.writeUInt32BE(20000, 16);  // the header's width
   const bad = [
-    { name: 'notes.txt', bytes: Buffer.from('not a picture\n'), says: 'it is not a PNG, JPEG or WebP image' },
+    { name: 'notes.txt', bytes: Buffer.from('not a picture\n'), says: 'it is not a PNG, JPEG, GIF or WebP image' },
     { name: 'empty.png', bytes: Buffer.alloc(0), says: 'the file is empty' },
     { name: 'huge.png', bytes: huge, says: 'it is 20000 x 300 pixels, more than the 50 million' },
     { name: 'cut.png', bytes: own.drawing.subarray(0, own.drawing.length >> 1), says: 'it is not an image that can be read' },
