@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gif_lib.h>
+#include <libexif/exif-data.h>
 #include <png.h>
 #include <webp/decode.h>
 #include <webp/demux.h>
@@ -170,6 +171,46 @@ DecodedImage DecodeWebp(std::span<const std::uint8_t> bytes) {
   return out;
 }
 
+// The orientation a JPEG's EXIF data gives (1 upright when it has none), read by
+// libexif; only the first directory is looked at, as image viewers do.
+int JpegOrientation(std::span<const std::uint8_t> bytes) {
+  using Exif = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
+  Exif exif(exif_data_new(), exif_data_unref);
+  if (!exif) return 1;
+  // Read as it is: no entries added or dropped to suit the standard.
+  exif_data_unset_option(exif.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+  exif_data_load_data(exif.get(), bytes.data(), static_cast<unsigned>(bytes.size()));
+  const ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+  if (!entry || entry->format != EXIF_FORMAT_SHORT || entry->components < 1 || entry->size < 2) return 1;
+  const int orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif.get()));
+  return orientation >= 1 && orientation <= 8 ? orientation : 1;
+}
+
+// The image as shown under an EXIF orientation (2 to 8: mirrored, turned or both).
+RgbaImage Oriented(const RgbaImage& image, int orientation) {
+  const int w = image.width, h = image.height;
+  const bool swapped = orientation >= 5;
+  RgbaImage out{swapped ? h : w, swapped ? w : h, std::vector<std::uint8_t>(image.rgba.size())};
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      // Where in the stored image the pixel shown at (x, y) is.
+      int sx = x, sy = y;
+      switch (orientation) {
+        case 2: sx = w - 1 - x; break;                    // mirrored left to right
+        case 3: sx = w - 1 - x, sy = h - 1 - y; break;    // upside down
+        case 4: sy = h - 1 - y; break;                    // mirrored top to bottom
+        case 5: sx = y, sy = x; break;                    // mirrored along the main diagonal
+        case 6: sx = y, sy = h - 1 - x; break;            // to be turned a quarter clockwise
+        case 7: sx = w - 1 - y, sy = h - 1 - x; break;    // mirrored along the other diagonal
+        case 8: sx = w - 1 - y, sy = x; break;            // to be turned a quarter anticlockwise
+      }
+      std::memcpy(out.rgba.data() + (static_cast<std::size_t>(y) * out.width + x) * 4,
+                  image.rgba.data() + (static_cast<std::size_t>(sy) * w + sx) * 4, 4);
+    }
+  }
+  return out;
+}
+
 bool Starts(std::span<const std::uint8_t> bytes, std::string_view with, std::size_t at = 0) {
   return bytes.size() >= at + with.size() && std::memcmp(bytes.data() + at, with.data(), with.size()) == 0;
 }
@@ -217,8 +258,14 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
                 static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
   }
+  rgba.reset();
+  // Only JPEG gets here: a photo taken sideways is turned as its camera said.
+  if (const int orientation = JpegOrientation(bytes); orientation > 1) {
+    out.image = Oriented(out.image, orientation);
+  }
   return out;
 }
+
 
 GivenImage ReadImageFile(const std::string& path) {
   GivenImage given;

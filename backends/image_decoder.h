@@ -16,7 +16,8 @@ struct DecodedImage {
   std::string error;  // why nothing was decoded, in a few words; empty on success
 };
 
-// An animated PNG, GIF or WebP gives its first frame.
+// An animated PNG, GIF or WebP gives its first frame; a JPEG is turned upright as its
+// EXIF orientation says.
 DecodedImage DecodeImage(std::span<const std::uint8_t> bytes);
 
 // Reads and decodes an image file: the image, or why it cannot be taken.

@@ -12,7 +12,7 @@ set -euo pipefail
 say() { echo "setup: $*"; }
 
 purpose=${1:-}
-play=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev libsdl2-image-dev libgif-dev libwebp-dev libcairo2-dev)
+play=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev libsdl2-image-dev libgif-dev libwebp-dev libexif-dev libcairo2-dev)
 test_tools=(libgtest-dev libgmock-dev libbenchmark-dev libopencv-dev python3 xvfb xdotool xauth imagemagick libxtst-dev
             clang libclang-rt-14-dev desktop-file-utils appstream lintian
             emscripten node-acorn chromium python3-skimage time cups cups-client poppler-utils)

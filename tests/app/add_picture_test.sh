@@ -81,6 +81,29 @@ outline_of() { for i in "${!kept[@]}"; do [ "${kept[$i]}" = "$1" ] && printf '%s
 for f in interlaced.gif anim.gif anim.webp; do
   cmp -s "$(outline_of flat.png)" "$(outline_of "$f")" || fail "$f gave another outline than flat.png"
 done
+
+# Photos stored turned or mirrored, with the EXIF orientation that says so (1 to 8),
+# are taken upright: each gives the outline of the same JPEG turned by ImageMagick.
+tag_jpeg() { # in.jpg orientation out.jpg: an EXIF block with the orientation put after the start marker
+  python3 - "$@" <<'PY'
+import struct, sys
+src, tag, dst = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+j = open(src, "rb").read()
+tiff = b"MM\0*" + struct.pack(">IH", 8, 1) + struct.pack(">HHIHH", 0x0112, 3, 1, tag, 0) + struct.pack(">I", 0)
+app1 = b"Exif\0\0" + tiff
+open(dst, "wb").write(j[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + j[2:])
+PY
+}
+stored=("" "" -flop "-rotate 180" -flip -transpose "-rotate -90" -transverse "-rotate 90")
+for t in 1 2 3 4 5 6 7 8; do
+  # shellcheck disable=SC2086
+  convert scene.png ${stored[$t]} "stored$t.jpg"
+  tag_jpeg "stored$t.jpg" "$t" "tagged$t.jpg"
+  convert "tagged$t.jpg" -auto-orient "upright$t.png"
+  "$CHROMALO" --data-dir "$DATA/turned" --add-picture "tagged$t.jpg" "upright$t.png" >/dev/null || fail "tagged$t.jpg"
+  cmp -s "$(printf '%s/turned/outline-%04d.png' "$DATA" $((2 * t - 1)))" \
+         "$(printf '%s/turned/outline-%04d.png' "$DATA" $((2 * t)))" || fail "tagged$t.jpg was not turned upright"
+done
 for f in "${bad[@]}"; do
   out=$("$CHROMALO" --data-dir "$DATA" --add-picture "$f" 2>&1) && fail "$f was taken: $out"
   [ "$(echo "$out" | wc -l)" = 1 ] || fail "$f: more than one line: $out"
