@@ -206,10 +206,11 @@ int LineArtLabels(const Reduced& image, std::vector<int>& labels) {
   }
   const std::vector<int> against = AgainstPaper(line_lum, mean_lum, w, h);
   // Ink, widened by a pixel so that small breaks in a line still close it.
-  std::vector<int> key(n, 0);
+  std::vector<int> key(n, 0), ink(n);
+  for (std::size_t i = 0; i < n; ++i) ink[i] = against[i] < 200 ? 255 : 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      if (against[static_cast<std::size_t>(y) * w + x] >= 200) continue;
+      if (!ink[static_cast<std::size_t>(y) * w + x]) continue;
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
           const int xx = x + dx, yy = y + dy;
@@ -218,15 +219,15 @@ int LineArtLabels(const Reduced& image, std::vector<int>& labels) {
       }
     }
   }
-  // Ink that is solid all across 7 x 7 pixels is a filled shape, not a line: its
-  // area (the solid core grown back) is a part of its own.
-  std::vector<int> ink(n), solid(n, 0);
-  for (std::size_t i = 0; i < n; ++i) ink[i] = key[i] < 0 ? 255 : 0;
-  const std::vector<int> core = Filter(ink, w, h, 3, [](const int* p, int count, int step) {
+  // Ink solid all across 11 x 11 pixels, before the widening, is a filled shape: its
+  // area (the solid core grown back, with the widening) is a part of its own. A
+  // marker's line, up to 10 pixels across, stays a line with one outline along it.
+  constexpr int kSolidRadius = 5;
+  const std::vector<int> core = Filter(ink, w, h, kSolidRadius, [](const int* p, int count, int step) {
     for (int i = 0; i < count; ++i) if (p[i * step] == 0) return 0;
     return 255;
   });
-  const std::vector<int> filled = Filter(core, w, h, 3, MaxOf);
+  const std::vector<int> filled = Filter(core, w, h, kSolidRadius + 1, MaxOf);
   for (std::size_t i = 0; i < n; ++i) {
     if (filled[i] && key[i] < 0) key[i] = 1;
   }

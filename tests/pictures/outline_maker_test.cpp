@@ -238,6 +238,57 @@ TEST(OutlineMaker, DrawingsKeepTheirClosedShapesAndPhotosTheirMainShapes) {
   EXPECT_FALSE(shapes.outline.line_art);
 }
 
+TEST(OutlineMaker, AThickLineGivesOneOutlineAlongItsMiddle) {
+  // Rings drawn with a marker, from 2 to 8 canvas pixels across on their sides, as
+  // a drawing at twice the canvas's size has them; eight rings and the paper are
+  // parts enough that none is cut.
+  constexpr int kRadius = 100;
+  constexpr int kRings[][3] = {{120, 200, 4},  {360, 200, 8},  {600, 200, 12}, {840, 200, 16},
+                               {120, 540, 6},  {360, 540, 10}, {600, 540, 14}, {840, 540, 16}};  // centre, width
+  RgbaImage image = Blank(966, 738);
+  for (const auto& [cx, cy, thick] : kRings) {
+    Paint(image, [&](int x, int y) { return std::abs(std::hypot(x - cx, y - cy) - kRadius) < thick / 2.0; },
+          30, 30, 30);
+  }
+  int fx, fy, fw, fh;
+  Reduced(image, fx, fy, fw, fh);
+  const OutlineResult made = MakeOutline(image, kWidth, kHeight, kDetailDefault);
+  ASSERT_EQ(made.error, "");
+  const Outline& o = made.outline;
+  WriteForLooking("thick-rings", o);
+  EXPECT_EQ(o.regions, 9);
+  const auto line = [&](int x, int y) { return o.pixels[static_cast<std::size_t>(y) * o.width + x] == kOutlineLine; };
+  // Where the outline crosses a ring's side along a row or a column: each run of
+  // line pixels, by its middle.
+  const auto crossings = [&](bool across, int at, double mid, double half_width) {
+    std::vector<double> runs;
+    const int from = static_cast<int>(mid - half_width - 3), to = static_cast<int>(mid + half_width + 3);
+    for (int i = from; i <= to; ++i) {
+      const bool is_line = across ? line(i, at) : line(at, i);
+      const bool before = i > from && (across ? line(i - 1, at) : line(at, i - 1));
+      if (is_line && !before) runs.push_back(i);
+      if (is_line && before) runs.back() += 0.5;
+    }
+    return runs;
+  };
+  const double sx = static_cast<double>(fw) / image.width, sy = static_cast<double>(fh) / image.height;
+  for (const auto& [cx, cy, thick] : kRings) {
+    SCOPED_TRACE("ring at " + std::to_string(cx) + ", " + std::to_string(cy) + ", " + std::to_string(thick) +
+                 " pixels across");
+    const int row = fy + static_cast<int>(cy * sy), column = fx + static_cast<int>(cx * sx);
+    const struct { bool across; int at; double mid, half_width; } sides[] = {
+        {true, row, fx + (cx - kRadius) * sx, thick * sx / 2},
+        {true, row, fx + (cx + kRadius) * sx, thick * sx / 2},
+        {false, column, fy + (cy - kRadius) * sy, thick * sy / 2},
+        {false, column, fy + (cy + kRadius) * sy, thick * sy / 2}};
+    for (const auto& side : sides) {
+      const std::vector<double> runs = crossings(side.across, side.at, side.mid, side.half_width);
+      ASSERT_EQ(runs.size(), 1u) << (side.across ? "row " : "column ") << side.at << " near " << side.mid;
+      EXPECT_NEAR(runs[0], side.mid, 2.0) << (side.across ? "row " : "column ") << side.at;
+    }
+  }
+}
+
 TEST(OutlineMaker, ASquareStaysSquareOnTheDisplayAndTransparencyIsPaper) {
   // A square of nine coloured tiles on a transparent image: as the same drawn on white.
   RgbaImage clear = Blank(1000, 1000, 0, 0, 0, 0);
