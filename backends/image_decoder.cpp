@@ -68,7 +68,9 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
   using Gif = std::unique_ptr<GifFileType, void (*)(GifFileType*)>;
   Gif gif(DGifOpen(&reader, ReadGifBytes, &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
   const auto refuse = [&](int code) {
-    out.error = std::string("it is not a GIF image that can be read (") + GifErrorString(code) + ")";
+    // Reading past the end is the only way a read fails here: the file is cut short.
+    out.error = std::string("it is not a GIF image that can be read (") +
+                (code == D_GIF_ERR_READ_FAILED ? "it is cut short" : GifErrorString(code)) + ")";
     out.image = {};
     return out;
   };

@@ -108,6 +108,7 @@ for f in "${bad[@]}"; do
   out=$("$CHROMALO" --data-dir "$DATA" --add-picture "$f" 2>&1) && fail "$f was taken: $out"
   [ "$(echo "$out" | wc -l)" = 1 ] || fail "$f: more than one line: $out"
   case "$out" in *"was not kept: "*) ;; *) fail "$f: $out" ;; esac
+  [ "$f" != cut.gif ] || case "$out" in *"cut short"*) ;; *) fail "$f: $out" ;; esac
   [ "$(outlines)" = "$n" ] || fail "$f kept something"
 done
 # Absurd sizes are refused before they are decoded: fast, and in little memory.

@@ -1198,7 +1198,21 @@ function makeOwnScreens() {
   run(['give drawing.png', 'wait 3', 'screenshot O-mine.png', 'give drawing.png', 'wait 3', 'screenshot O-mine2.png']);
   run([...TO_MINE, 'screenshot O-mine-again.png', `click ${OWN_CELL[0]} ${OWN_CELL[1]}`, 'wait 2',
        'screenshot O-opened.png']);
-  return { drawing, outline: fs.readFileSync(path.join(dataDir, 'outline-0001.png')) };
+  // A photo stored a quarter turn anticlockwise, with the EXIF orientation (6) that
+  // says it is to be turned clockwise to be seen; the page's decoder turns it itself.
+  const stored = childProcess.execFileSync('convert', ['drawing.png', '-rotate', '-90', 'jpg:-'], { cwd: expectedDir });
+  const exif = Buffer.from('457869660000' + '4d4d002a00000008' + '0001' + '011200030000000100060000' + '00000000', 'hex');
+  const app1 = Buffer.alloc(4);
+  app1.writeUInt16BE(0xffe1, 0);
+  app1.writeUInt16BE(exif.length + 2, 2);
+  const turned = Buffer.concat([stored.subarray(0, 2), app1, exif, stored.subarray(2)]);
+  fs.writeFileSync(path.join(expectedDir, 'turned.jpg'), turned);
+  const turnedDir = path.join(expectedDir, 'own-turned');
+  fs.rmSync(turnedDir, { recursive: true, force: true });
+  childProcess.execFileSync(chromaloBinary, ['--data-dir', turnedDir, '--add-picture', 'turned.jpg'],
+                            { cwd: expectedDir, stdio: ['ignore', 'ignore', 'ignore'] });
+  return { drawing, outline: fs.readFileSync(path.join(dataDir, 'outline-0001.png')),
+           turned, turnedOutline: fs.readFileSync(path.join(turnedDir, 'outline-0001.png')) };
 }
 
 // The RGB of every pixel of a PNG file, with its size, as one key.
@@ -1313,6 +1327,19 @@ async function ownFlow(browser, url, own) {
   await expectScreen('O-opened', 20, { pointer: true, near: OWN_CELL });
   check(errors.length === 0, `no errors on the own-pictures page${errors.length ? ': ' + errors.join('; ') : ''}`);
   await context.close();
+
+  // A photo stored sideways is turned upright by its EXIF orientation as on the
+  // desktop: both decoders give the same pixels here, so the same outline.
+  const fresh = await browser.newContext({ viewport: VIEWPORT, deviceScaleFactor: 1 });
+  const turnedPage = await fresh.newPage();
+  await turnedPage.goto(url);
+  await mouseDriver(turnedPage).play(['1-title', '2-chooser1']);
+  await turnedPage.setInputFiles('#add-picture-file', { name: 'turned.jpg', mimeType: 'image/jpeg', buffer: own.turned });
+  const turnedTold = await toldInPage(turnedPage, /turned\.jpg' (is your picture|was not kept)/);
+  const turnedOutline = await keptInPage(turnedPage, 'outline-0001.png');
+  check(turnedOutline && pngRgb(turnedOutline) === pngRgb(own.turnedOutline),
+        `a photo with an EXIF orientation is turned upright as headless turns it (${turnedTold})`);
+  await fresh.close();
 }
 
 function check(ok, what) {
