@@ -28,7 +28,8 @@ void BM_ScaleWholePicture(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
 }
-BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1440, 1080})->Args({1920, 1440})->Args({1000, 750});
+BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1440, 1080})->Args({1920, 1440})->Args({1000, 750})
+    ->Args({1024, 768})->Args({1600, 1200});
 
 }  // namespace
 }  // namespace chromalo
