@@ -88,6 +88,11 @@ std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, in
   return out;
 }
 
+namespace {
+// Whole factors up to this one have their own loop.
+constexpr int kFastRepeat = 4;
+}  // namespace
+
 std::vector<SharpScaler::Tap> SharpScaler::Taps(int n_src, int n_out) {
   std::vector<Tap> taps(n_out);
   for (int i = 0; i < n_out; ++i) {
@@ -125,8 +130,9 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
   // next.
   wide_index_.clear();
   wide_mixed_.clear();
-  wide_weights_.assign(4 * (static_cast<std::size_t>(std::max(src_w, 0)) + 16), 256);
-  if (out_w_ >= src_w && src_w > 0) {
+  wide_weights_.clear();
+  if (out_w_ >= src_w && src_w > 0 && !(repeat_ > 0 && repeat_ <= kFastRepeat)) {
+    wide_weights_.assign(4 * (static_cast<std::size_t>(src_w) + 16), 256);
     for (const Tap& t : columns_) {
       wide_index_.push_back(t.index);
       wide_mixed_.push_back(t.weight < 256 ? -1 : 0);
@@ -278,8 +284,6 @@ void MixLines(const std::uint32_t* a, const std::uint32_t* b, int wa, int n, std
   x += (n - x) / 4 * 4;
   for (; x < n; ++x) d[x] = MixWords(a[x], b[x], wa);
 }
-
-constexpr int kFastRepeat = 4;
 
 inline int Pair(std::uint8_t a, std::uint8_t b) { return (a & 15) << 4 | (b & 15); }
 
