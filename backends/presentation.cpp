@@ -7,6 +7,9 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "surface/screen_image.h"
 
@@ -85,6 +88,11 @@ std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, in
   return out;
 }
 
+namespace {
+// Whole factors up to this one have their own loop.
+constexpr int kFastRepeat = 4;
+}  // namespace
+
 std::vector<SharpScaler::Tap> SharpScaler::Taps(int n_src, int n_out) {
   std::vector<Tap> taps(n_out);
   for (int i = 0; i < n_out; ++i) {
@@ -116,6 +124,23 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
   mixes_.resize(257);
   mixes_made_.assign(257, false);
   column_mixes_made_ = false;
+  // For the wide pass across: per output column its source column and whether it
+  // mixes (padded by the last column so that a step of eight may run past the end),
+  // and per source column, in four lanes, the weight of the column mixing it with the
+  // next.
+  wide_index_.clear();
+  wide_mixed_.clear();
+  wide_weights_.clear();
+  if (out_w_ >= src_w && src_w > 0 && !(repeat_ > 0 && repeat_ <= kFastRepeat)) {
+    wide_weights_.assign(4 * (static_cast<std::size_t>(src_w) + 16), 256);
+    for (const Tap& t : columns_) {
+      wide_index_.push_back(t.index);
+      wide_mixed_.push_back(t.weight < 256 ? -1 : 0);
+      if (t.weight < 256) std::fill_n(&wide_weights_[4 * static_cast<std::size_t>(t.index)], 4, t.weight);
+    }
+    wide_index_.resize(wide_index_.size() + 8, columns_.back().index);
+    wide_mixed_.resize(wide_mixed_.size() + 8, 0);
+  }
 }
 
 Rect SharpScaler::OutputRect(const Rect& r) const {
@@ -185,6 +210,66 @@ __attribute__((target("avx2"))) void MixStepsWide(const std::uint32_t* a, const 
   MixSteps<EightPixels, EightPixelLanes>(a, b, wa, steps, d);
 }
 const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+
+// One source row scaled across with the wider lanes, in three passes that each run
+// sixteen or eight pixels a step: the colour numbers looked up as words (a byte
+// shuffle per channel), every pair of neighbours mixed by the weight of the output
+// column on their boundary, and the output columns gathered from those two rows of
+// words (eight at a time from the eight words at their first column's source).
+__attribute__((target("avx2"))) void AcrossWide(const std::uint8_t* row, int n, const ColourTable& colours,
+                                                const std::uint16_t* weights, const std::int32_t* index,
+                                                const std::int32_t* mixed, int first, int out_n,
+                                                std::uint32_t* words, std::uint32_t* mixes,
+                                                std::uint32_t* __restrict line) {
+  alignas(16) std::uint8_t red[16], green[16], blue[16];
+  for (int c = 0; c < 16; ++c) {
+    red[c] = colours[c].r;
+    green[c] = colours[c].g;
+    blue[c] = colours[c].b;
+  }
+  const __m128i r_table = _mm_load_si128(reinterpret_cast<const __m128i*>(red));
+  const __m128i g_table = _mm_load_si128(reinterpret_cast<const __m128i*>(green));
+  const __m128i b_table = _mm_load_si128(reinterpret_cast<const __m128i*>(blue));
+  const __m128i low = _mm_set1_epi8(15), opaque = _mm_set1_epi8(-1);
+  for (int i = 0; i < n; i += 16) {
+    const __m128i c = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), low);
+    const __m128i r = _mm_shuffle_epi8(r_table, c), g = _mm_shuffle_epi8(g_table, c), b = _mm_shuffle_epi8(b_table, c);
+    const __m128i bg_lo = _mm_unpacklo_epi8(b, g), bg_hi = _mm_unpackhi_epi8(b, g);
+    const __m128i ra_lo = _mm_unpacklo_epi8(r, opaque), ra_hi = _mm_unpackhi_epi8(r, opaque);
+    auto* d = reinterpret_cast<__m128i*>(words + i);
+    _mm_storeu_si128(d, _mm_unpacklo_epi16(bg_lo, ra_lo));
+    _mm_storeu_si128(d + 1, _mm_unpackhi_epi16(bg_lo, ra_lo));
+    _mm_storeu_si128(d + 2, _mm_unpacklo_epi16(bg_hi, ra_hi));
+    _mm_storeu_si128(d + 3, _mm_unpackhi_epi16(bg_hi, ra_hi));
+  }
+  // Each channel (a * w + b * (256 - w)) >> 8 in lanes of 16 bits, four pixels a half.
+  const __m256i full = _mm256_set1_epi16(256);
+  for (int i = 0; i < n; i += 8) {
+    const __m256i w_lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * i));
+    const __m256i w_hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + 4 * i + 16));
+    const __m256i a_lo = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i)));
+    const __m256i a_hi = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i + 4)));
+    const __m256i b_lo = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i + 1)));
+    const __m256i b_hi = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i + 5)));
+    const __m256i m_lo = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a_lo, w_lo), _mm256_mullo_epi16(b_lo, _mm256_sub_epi16(full, w_lo))), 8);
+    const __m256i m_hi = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a_hi, w_hi), _mm256_mullo_epi16(b_hi, _mm256_sub_epi16(full, w_hi))), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(mixes + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(m_lo, m_hi), 0xD8));
+  }
+  for (int x = 0; x < out_n; x += 8) {
+    const int base = index[x];
+    const __m256i at = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(index + x)),
+                                        _mm256_set1_epi32(base));
+    const __m256i whole = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + base - first)), at);
+    const __m256i mix = _mm256_permutevar8x32_epi32(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixes + base - first)), at);
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mixed + x));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + x), _mm256_blendv_epi8(whole, mix, pick));
+  }
+}
 #endif
 
 void MixLines(const std::uint32_t* a, const std::uint32_t* b, int wa, int n, std::uint32_t* __restrict d) {
@@ -199,8 +284,6 @@ void MixLines(const std::uint32_t* a, const std::uint32_t* b, int wa, int n, std
   x += (n - x) / 4 * 4;
   for (; x < n; ++x) d[x] = MixWords(a[x], b[x], wa);
 }
-
-constexpr int kFastRepeat = 4;
 
 inline int Pair(std::uint8_t a, std::uint8_t b) { return (a & 15) << 4 | (b & 15); }
 
@@ -239,7 +322,21 @@ const std::array<std::uint32_t, 256>& SharpScaler::Mixes(int weight) {
   return mixes;
 }
 
-const std::uint32_t* SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) const {
+const std::uint32_t* SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (kWideLanes && wide_ && !wide_index_.empty()) {
+    const int first = columns_[o.x].index, last = columns_[o.x + o.w - 1].index;
+    const int n = std::min(last - first + 2, src_w_ - first);
+    // The row is copied so that steps of sixteen may read past its end.
+    row_copy_.resize(static_cast<std::size_t>(src_w_) + 32);
+    std::memcpy(row_copy_.data(), row + first, static_cast<std::size_t>(n));
+    wide_words_.resize(static_cast<std::size_t>(src_w_) + 32);
+    wide_mixes_.resize(static_cast<std::size_t>(src_w_) + 32);
+    AcrossWide(row_copy_.data(), n, shown_colours_, &wide_weights_[4 * static_cast<std::size_t>(first)],
+               &wide_index_[o.x], &wide_mixed_[o.x], first, o.w, wide_words_.data(), wide_mixes_.data(), line);
+    return line;
+  }
+#endif
   // Source column by source column: the columns that show it whole take its colour,
   // and the one after them that mixes it with the next, if any, the pair's mix. The
   // line starts at the first column of the group that holds column o.x.
@@ -273,6 +370,7 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
   if (o.w <= 0 || o.h <= 0) return o;
   std::array<std::uint32_t, 16> words;
   for (int c = 0; c < 16; ++c) words[c] = Word(colours[c]);
+  shown_colours_ = colours;
   if (words != words_) {
     words_ = words;
     mixes_made_.assign(mixes_made_.size(), false);

@@ -60,6 +60,9 @@ std::vector<Rgb> ScaleNearest(const std::vector<Rgb>& in, int in_w, int in_h, in
 class SharpScaler {
  public:
   void Configure(int src_w, int src_h, int out_w, int out_h);
+  // Whether the wider lanes of the processor may be used, where it has them (on by
+  // default; the result is the same either way).
+  void UseWideLanes(bool on) { wide_ = on; }
   int out_w() const { return out_w_; }
   int out_h() const { return out_h_; }
   // Output rectangle that shows the source pixels of `src_rect`.
@@ -84,7 +87,7 @@ class SharpScaler {
   static std::vector<Tap> Taps(int n_src, int n_out);
   // Source row `row` scaled across into `line`, which must hold out_w + 8 words;
   // returns where the output columns of `o` start in it.
-  const std::uint32_t* Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) const;
+  const std::uint32_t* Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line);
   // Every pair of colours mixed by `weight`, indexed by first * 16 + second.
   const std::array<std::uint32_t, 256>& Mixes(int weight);
 
@@ -105,6 +108,13 @@ class SharpScaler {
   std::vector<Group> groups_;
   bool column_mixes_made_ = false;
   std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
+  // The same across with the processor's wider lanes where it has them (see Configure).
+  bool wide_ = true;
+  ColourTable shown_colours_{};
+  std::vector<std::int32_t> wide_index_, wide_mixed_;
+  std::vector<std::uint16_t> wide_weights_;
+  std::vector<std::uint8_t> row_copy_;
+  std::vector<std::uint32_t> wide_words_, wide_mixes_;
 };
 
 // The pointer as it is drawn over the picture; shape is null when it is not drawn.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "surface/draw_surface.h"
@@ -28,7 +29,19 @@ void BM_ScaleWholePicture(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
 }
-BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1440, 1080})->Args({1920, 1440})->Args({1000, 750});
+BENCHMARK(BM_ScaleWholePicture)->Args({1280, 960})->Args({1440, 1080})->Args({1920, 1440})->Args({1000, 750})
+    ->Args({1024, 768})->Args({1600, 1200});
+
+// The floor under any scaling: writing every output word once.
+void BM_WriteWholeWindow(benchmark::State& state) {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(state.range(0)) * state.range(1));
+  int value = 0;
+  for (auto _ : state) {
+    std::memset(out.data(), ++value & 255, out.size() * sizeof(out[0]));
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_WriteWholeWindow)->Args({1280, 960})->Args({1440, 1080});
 
 }  // namespace
 }  // namespace chromalo

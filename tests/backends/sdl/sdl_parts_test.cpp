@@ -155,7 +155,7 @@ std::vector<std::uint32_t> ReferenceScale(const std::vector<std::uint8_t>& src, 
 
 // Whole factors, factors with mixed columns and rows, and sizes below the source, each
 // scaled whole and then in a part after the colours changed (mixes made for the old
-// colours must not be used for the new).
+// colours must not be used for the new), with the processor's wider lanes and without.
 TEST(SharpScaler, MatchesTheAreaScalingWholeAndInParts) {
   struct Case {
     int w, h, out_w, out_h;
@@ -166,16 +166,23 @@ TEST(SharpScaler, MatchesTheAreaScalingWholeAndInParts) {
       {640, 350, 1440, 1080, {3, 0, 9, 350}},     // a full screen of 1920 x 1080
       {640, 350, 1000, 750, {631, 341, 9, 9}},
       {640, 350, 1920, 1440, {0, 0, 640, 1}},
+      {640, 350, 1024, 768, {1, 1, 1, 1}},        // the box of 1366 x 768
+      {640, 350, 1600, 1200, {600, 300, 40, 50}},
+      {640, 350, 1003, 751, {633, 0, 7, 350}},    // odd sizes: steps of eight run past the edge
+      {640, 350, 641, 351, {5, 5, 630, 340}},
+      {640, 350, 1279, 959, {0, 349, 640, 1}},
       {640, 350, 640, 480, {320, 10, 1, 1}},      // columns whole once, rows mixed
       {640, 350, 3200, 2400, {8, 8, 8, 8}},       // a factor without a fast form
       {640, 350, 320, 240, {17, 33, 50, 60}},     // smaller: nearest pixels
       {5, 4, 10, 12, {1, 1, 3, 2}},
       {64, 35, 150, 100, {10, 7, 3, 2}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " to " << c.out_w << "x" << c.out_h);
+  for (const bool wide : {true, false}) for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " to " << c.out_w << "x" << c.out_h
+                                      << (wide ? " wide" : ""));
     const std::vector<std::uint8_t> src = Stripes(c.w, c.h);
     SharpScaler scaler;
+    scaler.UseWideLanes(wide);
     scaler.Configure(c.w, c.h, c.out_w, c.out_h);
     std::vector<std::uint32_t> out;
     EXPECT_EQ(scaler.Scale(src.data(), TestColours(0), Rect{0, 0, c.w, c.h}, out),
