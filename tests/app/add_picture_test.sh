@@ -34,10 +34,16 @@ convert flat.png -interlace GIF interlaced.gif
 convert flat.png -flop -fill black -draw 'circle 400,300 450,300' other.png
 convert -delay 10 flat.png other.png anim.gif
 convert -delay 10 flat.png other.png -define webp:lossless=true anim.webp
+# A GIF's transparent colour is paper, and so is its screen outside a smaller frame.
+convert flat.png -fuzz 2% -transparent '#5aa0dc' clear.gif
+convert flat.png -fuzz 2% -fill white -opaque '#5aa0dc' whitened.png
+convert flat.png -crop 500x300+200+150 +repage -page 800x600+200+150 framed.gif
+convert flat.png -crop 500x300+200+150 +repage -background white -extent 800x600-200-150 framed.png
 convert scene.png -depth 16 deep.png
 convert scene.png -colorspace CMYK cmyk.jpg
 convert scene.png -alpha set -fill none -draw 'color 5,5 floodfill' clear.png
-good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png scene.gif flat.png interlaced.gif anim.gif anim.webp)
+good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png scene.gif flat.png interlaced.gif anim.gif anim.webp
+      clear.gif whitened.png framed.gif framed.png)
 
 # Bad files: text, a PNG cut short, an empty file, a PNG header claiming 100000 x
 # 100000 pixels, and a PNG of 8000 x 8000 pixels (64 million, a few KB compressed).
@@ -81,6 +87,8 @@ outline_of() { for i in "${!kept[@]}"; do [ "${kept[$i]}" = "$1" ] && printf '%s
 for f in interlaced.gif anim.gif anim.webp; do
   cmp -s "$(outline_of flat.png)" "$(outline_of "$f")" || fail "$f gave another outline than flat.png"
 done
+cmp -s "$(outline_of whitened.png)" "$(outline_of clear.gif)" || fail "clear.gif's transparency was not paper"
+cmp -s "$(outline_of framed.png)" "$(outline_of framed.gif)" || fail "framed.gif's frame was not placed on paper"
 
 # Photos stored turned or mirrored, with the EXIF orientation that says so (1 to 8),
 # are taken upright: each gives the outline of the same JPEG turned by ImageMagick.
