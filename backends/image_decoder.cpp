@@ -112,7 +112,14 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
   }
   const GifImageDesc& frame = gif->Image;
   const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-  if (!colours || frame.Width <= 0 || frame.Height <= 0) return refuse(D_GIF_ERR_NO_COLOR_MAP);
+  if (!colours) return refuse(D_GIF_ERR_NO_COLOR_MAP);
+  // A frame may reach beyond the screen, where it is cut off, but it is decoded whole:
+  // it is held to the same size rule as the screen.
+  if (std::string problem = ImageSizeProblem({frame.Width, frame.Height}); !problem.empty()) {
+    out.error = "its first frame " + problem.substr(3);
+    out.image = {};
+    return out;
+  }
   // Outside the frame, and where it is transparent, the screen stays clear (paper).
   image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
   std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
@@ -125,7 +132,10 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
     for (int row = frame.Interlace ? kPassStart[pass] : 0; row < frame.Height; row += step) {
       if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) return refuse(gif->Error);
       const int y = frame.Top + row;
-      if (y >= image.height) continue;
+      if (y >= image.height) {
+        if (frame.Interlace) continue;
+        return out;  // the rest of the frame is below the screen
+      }
       for (int column = 0; column < frame.Width && frame.Left + column < image.width; ++column) {
         const int index = line[static_cast<std::size_t>(column)];
         if (index == transparent || index >= colours->ColorCount) continue;

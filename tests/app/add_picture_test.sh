@@ -34,13 +34,20 @@ convert flat.png -interlace GIF interlaced.gif
 convert flat.png -flop -fill black -draw 'circle 400,300 450,300' other.png
 convert -delay 10 flat.png other.png anim.gif
 convert -delay 10 flat.png other.png -define webp:lossless=true anim.webp
+# A GIF's transparent colour is paper, and so is its screen outside a smaller frame.
+convert flat.png -fuzz 2% -transparent '#5aa0dc' clear.gif
+convert flat.png -fuzz 2% -fill white -opaque '#5aa0dc' whitened.png
+convert flat.png -crop 500x300+200+150 +repage -page 800x600+200+150 framed.gif
+convert flat.png -crop 500x300+200+150 +repage -background white -extent 800x600-200-150 framed.png
 convert scene.png -depth 16 deep.png
 convert scene.png -colorspace CMYK cmyk.jpg
 convert scene.png -alpha set -fill none -draw 'color 5,5 floodfill' clear.png
-good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png scene.gif flat.png interlaced.gif anim.gif anim.webp)
+good=(scene.png scene.jpg scene.webp deep.png cmyk.jpg clear.png scene.gif flat.png interlaced.gif anim.gif anim.webp
+      clear.gif whitened.png framed.gif framed.png)
 
-# Bad files: text, a PNG cut short, an empty file, a PNG header claiming 100000 x
-# 100000 pixels, and a PNG of 8000 x 8000 pixels (64 million, a few KB compressed).
+# Bad files: text, a PNG and a GIF cut short, an empty file, a PNG header claiming
+# 100000 x 100000 pixels and a GIF frame 65535 x 65535, and a PNG of 8000 x 8000
+# pixels (64 million, a few KB compressed).
 echo "not a picture" > text.png
 head -c 300 scene.png > cut.png
 head -c "$(( $(stat -c %s scene.gif) / 2 ))" scene.gif > cut.gif
@@ -61,8 +68,18 @@ def chunk(t, d):
     return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
 open("bomb.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 8000, 8000, 8, 0, 0, 0, 0))
                              + chunk(b"IDAT", bomb) + chunk(b"IEND", b""))
+# framed.gif with its frame claiming 65535 x 65535 pixels on its small screen.
+gif = bytearray(open("framed.gif", "rb").read())
+at = 13 + 3 * (2 << (gif[10] & 7)) * (gif[10] >> 7)
+while gif[at] == 0x21:  # extensions: their blocks up to the empty one
+    at += 2
+    while gif[at]:
+        at += gif[at] + 1
+    at += 1
+gif[at + 5:at + 9] = b"\xff\xff\xff\xff"
+open("hugeframe.gif", "wb").write(gif)
 PY
-bad=(text.png cut.png cut.gif empty.png huge.png bomb.png missing.png scene.bmp)
+bad=(text.png cut.png cut.gif hugeframe.gif empty.png huge.png bomb.png missing.png scene.bmp)
 
 DATA="$TMP/data"
 outlines() { ls "$DATA" 2>/dev/null | grep -c '^outline-' ; }
@@ -81,6 +98,8 @@ outline_of() { for i in "${!kept[@]}"; do [ "${kept[$i]}" = "$1" ] && printf '%s
 for f in interlaced.gif anim.gif anim.webp; do
   cmp -s "$(outline_of flat.png)" "$(outline_of "$f")" || fail "$f gave another outline than flat.png"
 done
+cmp -s "$(outline_of whitened.png)" "$(outline_of clear.gif)" || fail "clear.gif's transparency was not paper"
+cmp -s "$(outline_of framed.png)" "$(outline_of framed.gif)" || fail "framed.gif's frame was not placed on paper"
 
 # Photos stored turned or mirrored, with the EXIF orientation that says so (1 to 8),
 # are taken upright: each gives the outline of the same JPEG turned by ImageMagick.

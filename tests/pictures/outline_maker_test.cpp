@@ -243,11 +243,14 @@ TEST(OutlineMaker, AThickLineGivesOneOutlineAlongItsMiddle) {
   // a drawing at twice the canvas's size has them; eight rings and the paper are
   // parts enough that none is cut.
   constexpr int kRadius = 100;
-  constexpr int kRings[][3] = {{120, 200, 4},  {360, 200, 8},  {600, 200, 12}, {840, 200, 16},
-                               {120, 540, 6},  {360, 540, 10}, {600, 540, 14}, {840, 540, 16}};  // centre, width
+  struct Ring {
+    int cx, cy, thick;  // centre, and width in the drawing
+  };
+  constexpr Ring kRings[] = {{120, 200, 4}, {360, 200, 8},  {600, 200, 12}, {840, 200, 16},
+                             {120, 540, 6}, {360, 540, 10}, {600, 540, 14}, {840, 540, 16}};
   RgbaImage image = Blank(966, 738);
-  for (const auto& [cx, cy, thick] : kRings) {
-    Paint(image, [&](int x, int y) { return std::abs(std::hypot(x - cx, y - cy) - kRadius) < thick / 2.0; },
+  for (const Ring& r : kRings) {
+    Paint(image, [&](int x, int y) { return std::abs(std::hypot(x - r.cx, y - r.cy) - kRadius) < r.thick / 2.0; },
           30, 30, 30);
   }
   int fx, fy, fw, fh;
