@@ -140,6 +140,10 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
     }
     wide_index_.resize(wide_index_.size() + 8, columns_.back().index);
     wide_mixed_.resize(wide_mixed_.size() + 8, 0);
+    // Room for steps of sixteen that run past the end of a row.
+    row_copy_.assign(static_cast<std::size_t>(src_w) + 32, 0);
+    wide_words_.assign(static_cast<std::size_t>(src_w) + 32, 0);
+    wide_mixes_.assign(static_cast<std::size_t>(src_w) + 32, 0);
   }
 }
 
@@ -328,10 +332,7 @@ const std::uint32_t* SharpScaler::Across(const std::uint8_t* row, const Rect& o,
     const int first = columns_[o.x].index, last = columns_[o.x + o.w - 1].index;
     const int n = std::min(last - first + 2, src_w_ - first);
     // The row is copied so that steps of sixteen may read past its end.
-    row_copy_.resize(static_cast<std::size_t>(src_w_) + 32);
     std::memcpy(row_copy_.data(), row + first, static_cast<std::size_t>(n));
-    wide_words_.resize(static_cast<std::size_t>(src_w_) + 32);
-    wide_mixes_.resize(static_cast<std::size_t>(src_w_) + 32);
     AcrossWide(row_copy_.data(), n, shown_colours_, &wide_weights_[4 * static_cast<std::size_t>(first)],
                &wide_index_[o.x], &wide_mixed_[o.x], first, o.w, wide_words_.data(), wide_mixes_.data(), line);
     return line;
