@@ -140,6 +140,10 @@ void SharpScaler::Configure(int src_w, int src_h, int out_w, int out_h) {
     }
     wide_index_.resize(wide_index_.size() + 8, columns_.back().index);
     wide_mixed_.resize(wide_mixed_.size() + 8, 0);
+    // Room for steps of sixteen that run past the end of a row.
+    row_copy_.assign(static_cast<std::size_t>(src_w) + 32, 0);
+    wide_words_.assign(static_cast<std::size_t>(src_w) + 32, 0);
+    wide_mixes_.assign(static_cast<std::size_t>(src_w) + 32, 0);
   }
 }
 
@@ -216,20 +220,15 @@ const bool kWideLanes = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 // shuffle per channel), every pair of neighbours mixed by the weight of the output
 // column on their boundary, and the output columns gathered from those two rows of
 // words (eight at a time from the eight words at their first column's source).
-__attribute__((target("avx2"))) void AcrossWide(const std::uint8_t* row, int n, const ColourTable& colours,
+// `channels` holds the sixteen colours' red, green and blue bytes, sixteen of each.
+__attribute__((target("avx2"))) void AcrossWide(const std::uint8_t* row, int n, const std::uint8_t* channels,
                                                 const std::uint16_t* weights, const std::int32_t* index,
                                                 const std::int32_t* mixed, int first, int out_n,
                                                 std::uint32_t* words, std::uint32_t* mixes,
                                                 std::uint32_t* __restrict line) {
-  alignas(16) std::uint8_t red[16], green[16], blue[16];
-  for (int c = 0; c < 16; ++c) {
-    red[c] = colours[c].r;
-    green[c] = colours[c].g;
-    blue[c] = colours[c].b;
-  }
-  const __m128i r_table = _mm_load_si128(reinterpret_cast<const __m128i*>(red));
-  const __m128i g_table = _mm_load_si128(reinterpret_cast<const __m128i*>(green));
-  const __m128i b_table = _mm_load_si128(reinterpret_cast<const __m128i*>(blue));
+  const __m128i r_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channels));
+  const __m128i g_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channels + 16));
+  const __m128i b_table = _mm_loadu_si128(reinterpret_cast<const __m128i*>(channels + 32));
   const __m128i low = _mm_set1_epi8(15), opaque = _mm_set1_epi8(-1);
   for (int i = 0; i < n; i += 16) {
     const __m128i c = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)), low);
@@ -324,15 +323,14 @@ const std::array<std::uint32_t, 256>& SharpScaler::Mixes(int weight) {
 
 const std::uint32_t* SharpScaler::Across(const std::uint8_t* row, const Rect& o, std::uint32_t* line) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (kWideLanes && wide_ && !wide_index_.empty()) {
+  // (Narrow spans take the plain loop: each pass of the wide one would read back what
+  // the pass before it has only just written, which the processor forwards slowly.)
+  if (kWideLanes && wide_ && !wide_index_.empty() && o.w >= 64) {
     const int first = columns_[o.x].index, last = columns_[o.x + o.w - 1].index;
     const int n = std::min(last - first + 2, src_w_ - first);
     // The row is copied so that steps of sixteen may read past its end.
-    row_copy_.resize(static_cast<std::size_t>(src_w_) + 32);
     std::memcpy(row_copy_.data(), row + first, static_cast<std::size_t>(n));
-    wide_words_.resize(static_cast<std::size_t>(src_w_) + 32);
-    wide_mixes_.resize(static_cast<std::size_t>(src_w_) + 32);
-    AcrossWide(row_copy_.data(), n, shown_colours_, &wide_weights_[4 * static_cast<std::size_t>(first)],
+    AcrossWide(row_copy_.data(), n, channels_.data(), &wide_weights_[4 * static_cast<std::size_t>(first)],
                &wide_index_[o.x], &wide_mixed_[o.x], first, o.w, wide_words_.data(), wide_mixes_.data(), line);
     return line;
   }
@@ -370,9 +368,13 @@ Rect SharpScaler::Scale(const std::uint8_t* src, const ColourTable& colours, con
   if (o.w <= 0 || o.h <= 0) return o;
   std::array<std::uint32_t, 16> words;
   for (int c = 0; c < 16; ++c) words[c] = Word(colours[c]);
-  shown_colours_ = colours;
   if (words != words_) {
     words_ = words;
+    for (int c = 0; c < 16; ++c) {
+      channels_[c] = colours[c].r;
+      channels_[16 + c] = colours[c].g;
+      channels_[32 + c] = colours[c].b;
+    }
     mixes_made_.assign(mixes_made_.size(), false);
     column_mixes_made_ = false;
   }

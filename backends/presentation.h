@@ -110,7 +110,7 @@ class SharpScaler {
   std::vector<std::uint32_t> line_a_, line_b_;  // rows scaled across, when mixed down
   // The same across with the processor's wider lanes where it has them (see Configure).
   bool wide_ = true;
-  ColourTable shown_colours_{};
+  std::array<std::uint8_t, 48> channels_{};  // the colours' red, green and blue bytes, as words_
   std::vector<std::int32_t> wide_index_, wide_mixed_;
   std::vector<std::uint16_t> wide_weights_;
   std::vector<std::uint8_t> row_copy_;

@@ -168,7 +168,8 @@ TEST(SharpScaler, MatchesTheAreaScalingWholeAndInParts) {
       {640, 350, 1920, 1440, {0, 0, 640, 1}},
       {640, 350, 1024, 768, {1, 1, 1, 1}},        // the box of 1366 x 768
       {640, 350, 1600, 1200, {600, 300, 40, 50}},
-      {640, 350, 1003, 751, {633, 0, 7, 350}},    // odd sizes: steps of eight run past the edge
+      {640, 350, 1003, 751, {590, 0, 50, 350}},   // odd sizes: steps of eight run past the edge
+      {640, 350, 1003, 751, {633, 0, 7, 350}},
       {640, 350, 641, 351, {5, 5, 630, 340}},
       {640, 350, 1279, 959, {0, 349, 640, 1}},
       {640, 350, 640, 480, {320, 10, 1, 1}},      // columns whole once, rows mixed
