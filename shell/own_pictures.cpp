@@ -50,6 +50,10 @@ AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail)
   }
   added.number = NameNumber(kOutlinePrefix, *name);
   added.regions = made.outline.regions;
+  // A colouring already under the number belonged to a picture removed while another
+  // window still had it open; it is not this picture's.
+  const std::string stale[] = {OwnColouringName(added.number)};
+  store.Remove(stale);
   return added;
 }
 

@@ -108,6 +108,9 @@ var ChromaloOwn = (function () {
     });
     if (!rows.length) rows.push(element('p', 'None yet: add one with the picture button.'));
     box.replaceChildren.apply(box, rows);
+    // The question stands where the parent sees it.
+    const confirm = box.querySelector('.confirm');
+    if (confirm && confirm.scrollIntoView) confirm.scrollIntoView({ block: 'nearest' });
   }
 
   // Why the file is not taken, judged by the program from its size and header bytes

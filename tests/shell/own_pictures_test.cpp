@@ -231,6 +231,17 @@ TEST_F(OwnPictureRuns, APictureRemovedWhileTheChooserShowsItsPageGoesWithItsColo
   EXPECT_EQ(shown_page, 0);
 }
 
+TEST_F(OwnPictureRuns, ANewPictureNeverTakesOverTheColouringOfARemovedOne) {
+  WorkFolder store(Data());
+  ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
+  const std::vector<std::uint8_t> outline = store.Load(OwnOutlineName(1)).value();
+  ASSERT_TRUE(RemoveOwnPicture(store, 1).removed);
+  // Another window still colouring picture 1 keeps its colouring after the removal.
+  ASSERT_TRUE(store.Save(OwnColouringName(1), outline));
+  EXPECT_EQ(AddOwnPicture(store, Shapes(8), kDetailDefault).number, 1);
+  EXPECT_FALSE(store.Load(OwnColouringName(1)));
+}
+
 TEST_F(OwnPictureRuns, ARemovalThatFailsKeepsThePictureAndSaysWhy) {
   WorkFolder store(Data());
   ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
