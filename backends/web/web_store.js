@@ -190,9 +190,13 @@ var ChromaloStore = (function () {
           const work = tx.objectStore('work');
           for (const name of names) work.delete(name);
           tx.oncomplete = resolve;
-          tx.onerror = function (e) { e.preventDefault(); reject(tx.error); };
+          tx.onerror = function (e) { e.preventDefault(); reject((e.target && e.target.error) || tx.error); };
           tx.onabort = function () { reject(tx.error || new Error('the removal was stopped')); };
-          if (tx.commit) tx.commit();
+          try {
+            if (tx.commit) tx.commit();
+          } catch (e) {
+            // Ended already: its own error says why.
+          }
         });
       } catch (e) {
         return 'this browser did not let it be removed (' + ((e && e.message) || e || 'no reason given') + ')';

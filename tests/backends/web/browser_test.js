@@ -1402,8 +1402,9 @@ async function programShows(page, name) {
 // taps on a phone in the finger layout: the detail chosen there (kept over a reload)
 // makes the photo's outline at detail 1, 5 and 3 with the headless mode's pixels for
 // --detail 1, 5 and 3; the panel lists the pictures newest first with thumbnails; a
-// removal declined removes nothing, and one confirmed takes the picture and its
-// colouring out of the store as --remove-picture does, and "Mine 1" on screen then
+// removal declined removes nothing, one the database stops half way removes nothing
+// and says why, and one confirmed takes the picture and its colouring out of the
+// store as --remove-picture does, and "Mine 1" on screen then
 // shows what the headless mode shows (picture 2 by mouse, picture 3 by taps).
 async function ownPanelFlow(browser, url, panel) {
   check(new Set(panel.outlines.map(pngRgb)).size === 3, 'the photo gives three different outlines at detail 1, 5 and 3');
@@ -1486,6 +1487,25 @@ async function ownPanelFlow(browser, url, panel) {
     const declined = ownNames(await keptNames(page));
     check(JSON.stringify(declined) === JSON.stringify(before) && before.includes(colouring) && await button(`remove picture ${gone}`).count() === 1,
           `${tag}: declined, nothing is removed (${JSON.stringify(declined)})`);
+    if (!touch) {
+      // A database that stops the removal half way keeps both files, and the page says why.
+      await page.evaluate(() => {
+        const remove = IDBObjectStore.prototype.delete;
+        let deletes = 0;
+        IDBObjectStore.prototype.delete = function (key) {
+          const request = remove.call(this, key);
+          if (++deletes === 2) { this.transaction.abort(); IDBObjectStore.prototype.delete = remove; }
+          return request;
+        };
+      });
+      await press(`remove picture ${gone}`);
+      await press(`yes, remove picture ${gone}`);
+      const refused = await toldInPage(page, new RegExp(`your picture ${gone} was not removed`));
+      check(refused && refused.includes(`your picture ${gone} was not removed: this browser did not let it be removed (`),
+            `${tag}: a removal the database stops is said in a visible line (${refused})`);
+      const kept = ownNames(await keptNames(page));
+      check(JSON.stringify(kept) === JSON.stringify(before), `${tag}: and nothing of it is removed (${JSON.stringify(kept)})`);
+    }
     await press(`remove picture ${gone}`);
     await press(`yes, remove picture ${gone}`);
     const told = await toldInPage(page, new RegExp(`your picture ${gone} is removed`));
