@@ -28,6 +28,7 @@ constexpr int Middle(const Band& b) { return (b.low + b.high) / 2; }
 constexpr int Middle(const HitRegion& r, bool x) { return x ? (r.x1 + r.x2) / 2 : (r.y1 + r.y2) / 2; }
 constexpr int kPageX = Middle(layout::kPagePlace.hit, true), kPageY = 312;
 constexpr int kQuitX = Middle(layout::kQuitPlace.hit, true), kClearX = Middle(layout::kClearPlace.hit, true);
+constexpr int kNewX = Middle(layout::kNewPicturePlace.hit, true);
 constexpr int kBarY = 319;
 constexpr int kYesX = Middle(layout::kYes, true), kYesY = Middle(layout::kYes, false);
 constexpr int kCrayonX = layout::CrayonX(3) + 6, kCrayonY = layout::CrayonY(2) + 10;
@@ -229,6 +230,29 @@ TEST_F(OwnPictureRuns, APictureRemovedWhileTheChooserShowsItsPageGoesWithItsColo
   ToOwnPage(last).Do(remove(16)).Wait(0.5).Do([&](Program& p, HeadlessPlatform&) { shown_page = p.shown_page; });
   last.Run();
   EXPECT_EQ(shown_page, 0);
+}
+
+// Asked for while the picture is being coloured, the removal waits for the chooser:
+// the colouring kept on leaving goes with it.
+TEST_F(OwnPictureRuns, ARemovalAskedWhileColouringWaitsForTheChooser) {
+  std::vector<std::uint8_t> outline;
+  {
+    WorkFolder store(Data());
+    ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
+    outline = ReadOwnOutline(store, 1).value();
+  }
+  const auto [x, y] = PaperPoint(outline);
+  std::vector<bool> kept;
+  const auto note = [&](Program& p, HeadlessPlatform&) { kept.push_back(!OwnPictures(*p.platform.Work()).empty()); };
+  int shown_page = -1;
+  Session s(Kept());
+  OpenCell(ToOwnPage(s), 1).Click(kCrayonX, kCrayonY).Wait(0.2).Click(x, y).Wait(0.3);
+  s.Do([](Program&, HeadlessPlatform& platform) { platform.AskRemoval(1); }).Wait(0.5).Do(note);
+  Answer(s, kNewX).Do(note).Do([&](Program& p, HeadlessPlatform&) { shown_page = p.shown_page; });
+  s.Run();
+  EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+  EXPECT_EQ(shown_page, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / OwnColouringName(1)));
 }
 
 TEST_F(OwnPictureRuns, ANewPictureNeverTakesOverTheColouringOfARemovedOne) {
