@@ -110,19 +110,9 @@ int ManagePictures(const Options& options, const std::optional<std::string>& fol
   bool all = true;
   for (const std::string& path : options.add_pictures) all = AddPicture(store, path, options, std::cout) && all;
   if (options.remove_picture) {
-    const int number = *options.remove_picture;
-    const std::vector<int> numbers = chromalo::OwnPictures(store);
-    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
-      std::cerr << "chromalo: there is no picture " << number << " of your own\n";
-      all = false;
-    } else {
-      store.Remove(chromalo::OwnColouringName(number));
-      if (store.Remove(chromalo::OwnOutlineName(number))) {
-        std::cout << "chromalo: your picture " << number << " is removed\n";
-      } else {
-        all = false;
-      }
-    }
+    const chromalo::RemovedPicture removed = chromalo::RemoveOwnPicture(store, *options.remove_picture);
+    (removed.removed ? std::cout : std::cerr) << "chromalo: " << removed.message << "\n";
+    all = removed.removed && all;
   }
   return all ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// Image files given to a program while it runs (dropped onto its window or page),
-// decoded, waiting in the order they came until the program takes them.
+// What the user gives a program while it runs, waiting in the order it came until
+// the program takes it: image files dropped onto its window or page (decoded), and
+// pictures of one's own a parent asks to remove.
 #pragma once
 
 #include <deque>
@@ -10,18 +11,23 @@
 
 namespace chromalo {
 
-class GivenImages {
+template <typename T>
+class Waiting {
  public:
-  void Give(GivenImage image) { waiting_.push_back(std::move(image)); }
-  std::optional<GivenImage> Take() {
+  void Give(T item) { waiting_.push_back(std::move(item)); }
+  std::optional<T> Take() {
     if (waiting_.empty()) return std::nullopt;
-    GivenImage image = std::move(waiting_.front());
+    T item = std::move(waiting_.front());
     waiting_.pop_front();
-    return image;
+    return item;
   }
 
  private:
-  std::deque<GivenImage> waiting_;
+  std::deque<T> waiting_;
 };
+
+using GivenImages = Waiting<GivenImage>;
+// The numbers of the pictures to remove.
+using Removals = Waiting<int>;
 
 }  // namespace chromalo

@@ -62,11 +62,13 @@ std::optional<std::vector<std::uint8_t>> WorkFolder::Load(const std::string& nam
   return bytes;
 }
 
-bool WorkFolder::Remove(const std::string& name) {
-  std::error_code ec;
-  if (std::filesystem::remove(PathOf(name), ec)) return true;
-  if (ec) Say("remove " + name, "cannot remove " + PathOf(name) + ": " + ec.message());
-  return false;
+std::string WorkFolder::Remove(std::span<const std::string> names) {
+  for (const std::string& name : names) {
+    std::error_code ec;
+    std::filesystem::remove(PathOf(name), ec);
+    if (ec) return "cannot remove " + PathOf(name) + ": " + ec.message();
+  }
+  return {};
 }
 
 bool WorkFolder::MakeFolder() {

@@ -32,9 +32,8 @@ class WorkFolder final : public WorkStore {
   ZlibCodec& Codec() override { return LibraryZlib(); }
   void Report(const std::string& kind, const std::string& message) override;
 
-  // Removes what is kept under the name (a parent's choice, never the program's);
-  // false when nothing is, or it cannot be removed (said why).
-  bool Remove(const std::string& name);
+  // One file after another: a folder cannot remove two files at once.
+  std::string Remove(std::span<const std::string> names) override;
 
   const std::string& folder() const { return folder_; }
   // A short notice while the last attempt to keep work failed; empty once keeping

@@ -219,6 +219,20 @@ void TurnPage(Program& program) {
   ShowChooser(program);
 }
 
+bool RefreshOwnPictures(Program& program) {
+  if (ShownPage(program).shows != PageShows::kOwnPictures) return false;
+  WorkStore* store = program.platform.Work();
+  const int count = store ? static_cast<int>(OwnPictures(*store).size()) : 0;
+  if (count == 0) {
+    program.own_page = 0;
+    program.shown_page = NextPage(program.shown_page, program.features.added_pages, false);
+  } else {
+    program.own_page = std::min(program.own_page, (count - 1) / kChooserCells);
+  }
+  ShowChooser(program);
+  return true;
+}
+
 int OpenableCells(Program& program, const ChooserPage& page) { return KindOf(page).openable_cells(program, page); }
 int OpenableCells(Program& program) { return OpenableCells(program, ShownPage(program)); }
 

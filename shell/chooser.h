@@ -30,6 +30,10 @@ void ShowChooser(Program& program);
 void ShowOwnPictures(Program& program);
 // The next page of the table becomes the shown one, drawn in a cleared canvas.
 void TurnPage(Program& program);
+// After one's own pictures changed without the child: a page of them on screen is
+// drawn again (the last page of them when it is past the end, the next page of the
+// table when none is left); true when the screen changed.
+bool RefreshOwnPictures(Program& program);
 
 // Cells 1..this of a page open something (none: the canvas ignores clicks).
 int OpenableCells(Program& program, const ChooserPage& page);

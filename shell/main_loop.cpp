@@ -226,6 +226,13 @@ State ChooserLoop(Program& program) {
       program.mouse.MouseShow();
       continue;
     }
+    // A picture a parent removed goes from the page of them on screen.
+    if (TakeRemoval(program)) {
+      program.mouse.MouseHide();
+      const bool changed = RefreshOwnPictures(program);
+      program.mouse.MouseShow();
+      if (changed) continue;
+    }
     if (IsClick(m)) {
       CommitStep(program);
       if (layout::kCanvas.Contains(m.x, m.y)) {

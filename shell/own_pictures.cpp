@@ -50,6 +50,10 @@ AddedPicture AddOwnPicture(WorkStore& store, const RgbaImage& image, int detail)
   }
   added.number = NameNumber(kOutlinePrefix, *name);
   added.regions = made.outline.regions;
+  // A colouring already under the number belonged to a picture removed while another
+  // window still had it open; it is not this picture's.
+  const std::string stale[] = {OwnColouringName(added.number)};
+  store.Remove(stale);
   return added;
 }
 
@@ -76,10 +80,36 @@ bool TakeGivenImage(Program& program) {
   const std::optional<GivenImage> given = program.platform.TakeGivenImage();
   if (!given) return false;
   WorkStore* store = program.platform.Work();
-  const KeptImage kept = store ? KeepGivenImage(*store, *given, program.own_picture_detail)
+  const int detail = given->detail >= kDetailSimplest && given->detail <= kDetailMost ? given->detail
+                                                                                     : program.own_picture_detail;
+  const KeptImage kept = store ? KeepGivenImage(*store, *given, detail)
                                : KeptImage{0, QuotedPath(given->name) + " was not kept: pictures are not kept now"};
   program.platform.Tell(kept.message);
   return kept.number > 0;
+}
+
+RemovedPicture RemoveOwnPicture(WorkStore& store, int number) {
+  const std::vector<int> numbers = OwnPictures(store);
+  if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+    return {false, "there is no picture " + std::to_string(number) + " of your own"};
+  }
+  // The colouring goes first: an outline left behind by a failure still has its own
+  // colouring, and a new picture under the number never finds an old colouring.
+  const std::string names[] = {OwnColouringName(number), OwnOutlineName(number)};
+  if (const std::string error = store.Remove(names); !error.empty()) {
+    return {false, "your picture " + std::to_string(number) + " was not removed: " + error};
+  }
+  return {true, "your picture " + std::to_string(number) + " is removed"};
+}
+
+bool TakeRemoval(Program& program) {
+  const std::optional<int> number = program.platform.TakeRemoval();
+  if (!number) return false;
+  WorkStore* store = program.platform.Work();
+  const RemovedPicture removed = store ? RemoveOwnPicture(*store, *number)
+                                       : RemovedPicture{false, "pictures are not kept now"};
+  program.platform.Tell(removed.message);
+  return removed.removed;
 }
 
 std::vector<int> OwnPictures(WorkStore& store) {

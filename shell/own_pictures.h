@@ -38,6 +38,16 @@ KeptImage KeepGivenImage(WorkStore& store, const GivenImage& given, int detail);
 // tells the user how it went; true when it was kept.
 bool TakeGivenImage(Program& program);
 
+// Removes own picture `number` and its colouring; one line saying how it went.
+struct RemovedPicture {
+  bool removed = false;
+  std::string message;
+};
+RemovedPicture RemoveOwnPicture(WorkStore& store, int number);
+// Removes a picture a parent asked to remove while the program runs, and tells the
+// user how it went; true when one was removed.
+bool TakeRemoval(Program& program);
+
 // The own pictures' numbers, newest first.
 std::vector<int> OwnPictures(WorkStore& store);
 // The outline of own picture `number` as a canvas (CanvasPixels' form): nothing

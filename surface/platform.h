@@ -114,6 +114,7 @@ struct GivenImage {
   std::string name;     // the file's name, as the user knows it
   RgbaImage image;
   std::string error;    // why it cannot be taken; empty when it is decoded
+  int detail = 0;       // the outline's detail asked for with it (1..5); 0: the program's own
 };
 
 class WorkStore {
@@ -140,6 +141,11 @@ class WorkStore {
   // True (once) when a change waiting to be kept should be kept at once, the store
   // being about to go out of reach (a browser page hidden, which may be discarded).
   virtual bool KeepNowWanted() { return false; }
+  // Removes what is kept under the names (a parent's choice, never the program's):
+  // all of them at once where the store can, else one after another, in order, up to
+  // the first that fails. Names with nothing kept are passed by. Why it failed, or
+  // empty.
+  virtual std::string Remove(std::span<const std::string> names) = 0;
   // What compresses the pictures kept here.
   virtual ZlibCodec& Codec() = 0;
 };
@@ -221,6 +227,9 @@ class Platform {
   // decoded, with the file's name, or why it could not be taken; nothing when none
   // waits.
   virtual std::optional<GivenImage> TakeGivenImage() { return std::nullopt; }
+  // The number of a picture of one's own that a parent asked to remove while the
+  // program runs (the page's help panel); nothing when none waits.
+  virtual std::optional<int> TakeRemoval() { return std::nullopt; }
   // Tells the user in one short line how something they asked for went.
   virtual void Tell(const std::string& message) { (void)message; }
 

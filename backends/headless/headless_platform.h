@@ -93,6 +93,9 @@ class HeadlessPlatform : public Platform {
   // An image file given to the program (as if dropped onto a window).
   void GiveImage(GivenImage image) { given_.Give(std::move(image)); }
   std::optional<GivenImage> TakeGivenImage() override { return given_.Take(); }
+  // A picture of one's own a parent asks to remove while the program runs.
+  void AskRemoval(int number) { removals_.Give(number); }
+  std::optional<int> TakeRemoval() override { return removals_.Take(); }
   // Said on standard error.
   void Tell(const std::string& message) override;
   // Called at every poll point, after the clock has advanced (also at the end of
@@ -134,6 +137,7 @@ class HeadlessPlatform : public Platform {
   PointerRecord pointer_;
   bool shift_ = false;
   GivenImages given_;
+  Removals removals_;
   int prints_ = 0;
   int print_failures_ = 0;
   KeyBuffer keys_;

@@ -1,7 +1,9 @@
 // Pictures of one's own: image files chosen with the page's "add a picture" control
 // (the device's file picker, which on phones offers the camera) or dropped onto the
 // page, decoded by the browser and handed to the program, which turns each into a
-// picture to colour. Loaded before the program (emscripten's pre-js).
+// picture to colour; and their list in the help panel, each with a thumbnail and a
+// removal that the program itself does. Loaded before the program (emscripten's
+// pre-js).
 var ChromaloOwn = (function () {
   const SHOWN_MS = 10000;  // how long a message line stays
   let chain = Promise.resolve();
@@ -16,6 +18,99 @@ var ChromaloOwn = (function () {
     line.hidden = false;
     clearTimeout(hideTimer);
     hideTimer = setTimeout(function () { line.hidden = true; }, SHOWN_MS);
+    // What the program says follows a picture added or removed.
+    list();
+  }
+
+  // ---- The help panel's list of the pictures, each with its removal ----
+
+  const OUTLINE = /^outline-(\d+)\.png$/;
+  // The screen's pixels are this many times as tall as wide on the 4:3 display.
+  const PIXEL_ASPECT = (3 / 350) / (4 / 640);
+  const THUMB_W = 96;
+  let asking = 0;  // the picture whose removal waits for its confirmation
+
+  function element(tag, text, label) {
+    const e = document.createElement(tag);
+    if (text) e.textContent = text;
+    if (label) {
+      e.type = 'button';
+      e.className = 'big';
+      e.setAttribute('aria-label', label);
+    }
+    return e;
+  }
+
+  function pressed(button, act) {
+    if (window.ChromaloPage) window.ChromaloPage.onPress(button, act);
+    else button.addEventListener('click', act);
+  }
+
+  // The kept outline, small, at the shape the display gives it.
+  function thumbnail(name) {
+    const bytes = window.ChromaloStore && ChromaloStore.load(name);
+    if (!bytes || !bytes.length) return null;
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    const img = element('img');
+    img.alt = '';
+    img.onload = function () { URL.revokeObjectURL(url); };
+    // Its size from the PNG header at once, so that the list does not jump as it loads.
+    const header = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    const w = bytes.length >= 24 ? header.getUint32(16) : 0, h = bytes.length >= 24 ? header.getUint32(20) : 0;
+    img.width = THUMB_W;
+    img.height = w > 0 && h > 0 ? Math.round(THUMB_W * h * PIXEL_ASPECT / w) : THUMB_W * 3 / 4;
+    img.onerror = function () { URL.revokeObjectURL(url); };
+    img.src = url;
+    return img;
+  }
+
+  function ask(number) {
+    if (!_chromalo_remove_picture(number)) {
+      tell('picture ' + number + ' was not removed: the program is not running');
+      return;
+    }
+    ChromaloInput.wake();
+    const chooser = !window.ChromaloTouch || ChromaloTouch.activity === 'chooser';
+    tell('removing picture ' + number + (chooser ? '' : ' once the pictures are shown again'));
+  }
+
+  // Lists the pictures of one's own, newest first, as the page's store holds them.
+  function list() {
+    const box = document.getElementById('own-list');
+    if (!box || !window.ChromaloStore) return;
+    const numbers = ChromaloStore.names('outline-')
+      .map(function (name) { const m = OUTLINE.exec(name); return m ? Number(m[1]) : 0; })
+      .filter(function (n) { return n > 0; })
+      .sort(function (a, b) { return b - a; });
+    const rows = numbers.map(function (number) {
+      const row = element('div');
+      row.className = 'own-picture';
+      row.dataset.number = String(number);
+      const img = thumbnail('outline-' + String(number).padStart(4, '0') + '.png');
+      if (img) row.appendChild(img);
+      row.appendChild(element('span', 'Picture ' + number));
+      if (asking === number) {
+        const confirm = element('div');
+        confirm.className = 'confirm';
+        const yes = element('button', 'Yes, remove', 'yes, remove picture ' + number);
+        yes.classList.add('danger');
+        const no = element('button', 'No, keep it', 'keep picture ' + number);
+        pressed(yes, function () { asking = 0; ask(number); list(); });
+        pressed(no, function () { asking = 0; list(); });
+        confirm.append(element('span', 'Remove picture ' + number + ' and its colouring for good?'), yes, no);
+        row.appendChild(confirm);
+      } else {
+        const remove = element('button', 'Remove', 'remove picture ' + number);
+        pressed(remove, function () { asking = number; list(); });
+        row.appendChild(remove);
+      }
+      return row;
+    });
+    if (!rows.length) rows.push(element('p', 'None yet: add one with the picture button.'));
+    box.replaceChildren.apply(box, rows);
+    // The question stands where the parent sees it.
+    const confirm = box.querySelector('.confirm');
+    if (confirm && confirm.scrollIntoView) confirm.scrollIntoView({ block: 'nearest' });
   }
 
   // Why the file is not taken, judged by the program from its size and header bytes
@@ -51,7 +146,9 @@ var ChromaloOwn = (function () {
     HEAPU8.set(n, at);
     HEAPU8.set(e, at + n.length);
     HEAPU8.set(pixels, at + n.length + e.length);
-    _chromalo_give_image(n.length, e.length, image ? image.width : 0, image ? image.height : 0);
+    // The detail the parents' panel chose counts for every picture added from then on.
+    const detail = (window.chromaloSettings || {}).detail | 0;
+    _chromalo_give_image(n.length, e.length, image ? image.width : 0, image ? image.height : 0, detail);
     ChromaloInput.wake();
   }
 
@@ -86,6 +183,13 @@ var ChromaloOwn = (function () {
   // The control opens the file picker; Enter and Space on it open it too (before
   // the program's own key handling would take them as keys).
   function listen() {
+    // The list is made afresh whenever the help panel opens.
+    const help = document.getElementById('help');
+    if (help) {
+      new MutationObserver(function () { if (!help.hidden) list(); })
+        .observe(help, { attributes: true, attributeFilter: ['hidden'] });
+    }
+    list();
     const button = document.getElementById('add-picture');
     const input = document.getElementById('add-picture-file');
     if (!button || !input) return;
@@ -116,5 +220,5 @@ var ChromaloOwn = (function () {
     });
   }
 
-  return { listen: listen, tell: tell, addFiles: addFiles };
+  return { listen: listen, tell: tell, addFiles: addFiles, list: list };
 })();

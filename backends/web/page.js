@@ -147,16 +147,18 @@ function showKeypad(show) {
 var help = document.getElementById('help');
 var helpToggle = document.getElementById('help-toggle');
 // A button acts on a click (mouse, keyboard) and on a tap, which gives no click
-// here: the page cancels touchstart over the program.
+// here: the page cancels touchstart over the program. Where a tap does give a click
+// (the help panel), that click is passed by, on whichever button it lands: the tap
+// may have put another button under the finger.
+var lastTapAt = 0;
 function onPress(button, act) {
-  var tapped = 0;
   button.addEventListener('pointerdown', function (e) { e.preventDefault(); });
   button.addEventListener('pointerup', function (e) {
     if (e.pointerType === 'mouse') return;
-    tapped = Date.now();
+    lastTapAt = Date.now();
     act();
   });
-  button.addEventListener('click', function () { if (Date.now() - tapped > 700) act(); });
+  button.addEventListener('click', function () { if (Date.now() - lastTapAt > 700) act(); });
 }
 onPress(helpToggle, function () {
   help.hidden = !help.hidden;

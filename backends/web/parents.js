@@ -1,6 +1,8 @@
 // The parents' part of the help panel: sound, undo, the help screen, printing and
 // the quit lock, kept in the page's storage and read by the program when it starts
-// (window.chromaloSettings); buttons that print the picture or its outline; the
+// (window.chromaloSettings); the detail of pictures of one's own, kept there too and
+// handed over with each picture added; the place for the list of those pictures
+// (own_pictures.js fills it); buttons that print the picture or its outline; the
 // Shift key's state for the quit lock; and the print style, with which a print of
 // the page shows only the picture the program put in #print-page.
 'use strict';
@@ -14,11 +16,15 @@
     { name: 'quitLock', label: 'Quit only while Shift is held', on: false },
   ];
   var CTRL_P = 16, WITH_SHIFT = 1024;
+  // The detail of the outlines of pictures of one's own added from now on.
+  var DETAIL_LEAST = 1, DETAIL_MOST = 5, DETAIL_DEFAULT = 3;
 
   var kept = {};
   try { kept = JSON.parse(window.localStorage.getItem(STORE) || '{}') || {}; } catch (e) { kept = {}; }
   var settings = {};
   CHOICES.forEach(function (c) { settings[c.name] = typeof kept[c.name] === 'boolean' ? kept[c.name] : c.on; });
+  settings.detail = Number.isInteger(kept.detail) && kept.detail >= DETAIL_LEAST && kept.detail <= DETAIL_MOST
+      ? kept.detail : DETAIL_DEFAULT;
   window.chromaloSettings = settings;
   function keep() {
     try {
@@ -35,6 +41,16 @@
     '#parents label { display: block; margin: 4px 0; }',
     '#parents p { margin: 6px 0; color: #999; }',
     '#parents button { margin: 4px 6px 0 0; min-height: 36px; font: 14px sans-serif; }',
+    '#parents .big { min-width: 48px; min-height: 48px; }',
+    '#detail { display: flex; flex-wrap: wrap; align-items: center; gap: 6px; margin: 6px 0; }',
+    '#detail button { margin: 0; }',
+    '#detail-level { min-width: 4.5em; text-align: center; color: #fff; }',
+    '.own-picture { display: flex; flex-wrap: wrap; align-items: center; gap: 6px 10px; margin: 8px 0; }',
+    '.own-picture img { background: #fff; }',
+    '.own-picture button { margin: 0; }',
+    '.own-picture .confirm { flex-basis: 100%; display: flex; flex-wrap: wrap; align-items: center; gap: 6px 10px; }',
+    '.own-picture .confirm span { flex-basis: 100%; color: #fff; }',
+    '.own-picture button.danger { border: 2px solid #f55; }',
     '#print-page { display: none; }',
     '@media print {',
     '  @page { size: landscape; margin: 12.7mm; }',
@@ -86,6 +102,54 @@
   var printNote = document.createElement('p');
   printNote.textContent = 'Printing works while a picture or a drawing is being coloured.';
   section.appendChild(printNote);
+  // The detail: two buttons either side of the level, which a finger can hit.
+  var ownHeading = document.createElement('h2');
+  ownHeading.textContent = 'Pictures of your own';
+  section.appendChild(ownHeading);
+  var detailLabel = document.createElement('p');
+  detailLabel.id = 'detail-label';
+  detailLabel.textContent = 'Detail of the pictures added from now on:';
+  section.appendChild(detailLabel);
+  var detail = document.createElement('div');
+  detail.id = 'detail';
+  detail.setAttribute('role', 'group');
+  detail.setAttribute('aria-labelledby', 'detail-label');
+  var level = document.createElement('output');
+  level.id = 'detail-level';
+  level.setAttribute('aria-live', 'polite');
+  function detailButton(name, text, step) {
+    var button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'big';
+    button.setAttribute('aria-label', name);
+    button.textContent = text;
+    var act = function () {
+      var next = Math.min(DETAIL_MOST, Math.max(DETAIL_LEAST, settings.detail + step));
+      if (next === settings.detail) return;
+      settings.detail = next;
+      keep();
+      showDetail();
+    };
+    if (window.ChromaloPage) window.ChromaloPage.onPress(button, act);
+    else button.addEventListener('click', act);
+    return button;
+  }
+  var simpler = detailButton('simpler', '\u2212 simpler', -1);
+  var more = detailButton('more detail', 'more detail +', 1);
+  function showDetail() {
+    level.textContent = settings.detail + ' of ' + DETAIL_MOST;
+    level.dataset.level = String(settings.detail);
+    simpler.disabled = settings.detail <= DETAIL_LEAST;
+    more.disabled = settings.detail >= DETAIL_MOST;
+  }
+  detail.appendChild(simpler);
+  detail.appendChild(level);
+  detail.appendChild(more);
+  section.appendChild(detail);
+  showDetail();
+  var ownList = document.createElement('div');
+  ownList.id = 'own-list';
+  section.appendChild(ownList);
   document.getElementById('help').appendChild(section);
 
   var printBox = document.createElement('div');

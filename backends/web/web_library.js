@@ -204,6 +204,16 @@ mergeInto(LibraryManager.library, {
     ChromaloStore.save(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size));
   },
 
+  // Removes the names (one a line) at once; returns the length of why it failed, found
+  // for the copy, 0 when they are gone.
+  chromalo_js_store_remove: function (names) {
+    const list = UTF8ToString(names).split('\n').filter(function (n) { return n; });
+    return Asyncify.handleAsync(async function () {
+      Module.chromaloFound = new TextEncoder().encode(await ChromaloStore.remove(list));
+      return Module.chromaloFound.length;
+    });
+  },
+
   chromalo_js_store_set_aside: function (name, why) {
     ChromaloStore.setAside(UTF8ToString(name), UTF8ToString(why));
   },

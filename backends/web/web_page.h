@@ -81,6 +81,9 @@ int chromalo_js_store_size(const char* name);
 void chromalo_js_store_copy(void* out);
 void chromalo_js_store_save(const char* name, const std::uint8_t* bytes, int size);
 void chromalo_js_store_set_aside(const char* name, const char* why);
+// Removes the names (one a line) all at once; returns the length of why it failed,
+// found for chromalo_js_store_copy, 0 when they are gone.
+int chromalo_js_store_remove(const char* names);
 // The names starting with the prefix, one a line, found for chromalo_js_store_copy;
 // returns their length in bytes.
 int chromalo_js_store_names(const char* prefix);

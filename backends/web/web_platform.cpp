@@ -63,8 +63,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* chromalo_image_problem(int header_si
 }
 
 // Gives the program the image in the room: the name's UTF-8 bytes, the error's, then
-// width x height RGBA pixels (none when the error is not empty).
-extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int error_size, int width, int height) {
+// width x height RGBA pixels (none when the error is not empty), to be made into an
+// outline at `detail` (1..5, 0 for the program's own).
+extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int error_size, int width, int height,
+                                                         int detail) {
   const std::size_t pixels = static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
   if (!g_platform || name_size < 0 || error_size < 0 ||
       g_room.size() != static_cast<std::size_t>(name_size) + error_size + pixels) {
@@ -78,6 +80,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int erro
   chromalo::GivenImage given;
   given.name.assign(at, name_size);
   given.error.assign(at + name_size, error_size);
+  given.detail = detail;
   if (given.error.empty()) {
     room.erase(room.begin(), room.begin() + name_size + error_size);
     given.image.width = width;
@@ -85,6 +88,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int erro
     given.image.rgba = std::move(room);
   }
   g_platform->GiveImage(std::move(given));
+}
+
+// Asks the program to remove picture `number` of one's own (and its colouring), as
+// `--remove-picture` does; it does so once the chooser is on screen. False when no
+// program runs.
+extern "C" EMSCRIPTEN_KEEPALIVE int chromalo_remove_picture(int number) {
+  if (!g_platform || number < 1) return 0;
+  g_platform->AskRemoval(number);
+  return 1;
 }
 
 namespace chromalo {
@@ -177,6 +189,7 @@ WebPlatform::~WebPlatform() {
 
 
 void WebPlatform::Tell(const std::string& message) { chromalo_js_tell(message.c_str()); }
+
 
 // ---- Clocks, sleeps and waits ----
 

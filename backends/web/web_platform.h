@@ -66,6 +66,9 @@ class WebPlatform final : public WindowCore {
   // page, waits here for the program.
   void GiveImage(GivenImage image) { given_.Give(std::move(image)); }
   std::optional<GivenImage> TakeGivenImage() override { return given_.Take(); }
+  // A picture of one's own the page's help panel asked to remove waits here.
+  void AskRemoval(int number) { removals_.Give(number); }
+  std::optional<int> TakeRemoval() override { return removals_.Take(); }
   // Shown in the page's message line and the console.
   void Tell(const std::string& message) override;
 
@@ -90,6 +93,7 @@ class WebPlatform final : public WindowCore {
   std::vector<int> rects_;
   Activity activity_ = Activity::kWholeScreen;
   GivenImages given_;
+  Removals removals_;
 };
 
 }  // namespace chromalo

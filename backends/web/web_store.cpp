@@ -112,6 +112,14 @@ std::vector<std::string> WebStore::Names(const std::string& prefix) {
   return names;
 }
 
+std::string WebStore::Remove(std::span<const std::string> names) {
+  std::string joined;
+  for (const std::string& name : names) joined += name + '\n';
+  std::string error(static_cast<std::size_t>(chromalo_js_store_remove(joined.c_str())), '\0');
+  chromalo_js_store_copy(error.data());
+  return error;
+}
+
 bool WebStore::KeepNowWanted() { return chromalo_js_keep_wanted() != 0; }
 
 std::unique_ptr<WebStore> OpenWebStore() {

@@ -28,6 +28,8 @@ class WebStore final : public WorkStore {
   void Report(const std::string& kind, const std::string& message) override;
   void SetAside(const std::string& name, const std::string& why) override;
   std::vector<std::string> Names(const std::string& prefix) override;
+  // All the names in one database transaction.
+  std::string Remove(std::span<const std::string> names) override;
   // Once after the page has been hidden.
   bool KeepNowWanted() override;
   ZlibCodec& Codec() override { return codec_; }

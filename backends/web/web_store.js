@@ -180,6 +180,32 @@ var ChromaloStore = (function () {
         aside + ' and the picture starts afresh');
   }
 
+  // Removes the names in one transaction, so that either all go or none; '' when they
+  // are gone, else why not.
+  async function remove(names) {
+    if (state.db) {
+      try {
+        await new Promise(function (resolve, reject) {
+          const tx = state.db.transaction('work', 'readwrite');
+          const work = tx.objectStore('work');
+          for (const name of names) work.delete(name);
+          tx.oncomplete = resolve;
+          tx.onerror = function (e) { e.preventDefault(); reject((e.target && e.target.error) || tx.error); };
+          tx.onabort = function () { reject(tx.error || new Error('the removal was stopped')); };
+          try {
+            if (tx.commit) tx.commit();
+          } catch (e) {
+            // Ended already: its own error says why.
+          }
+        });
+      } catch (e) {
+        return 'this browser did not let it be removed (' + ((e && e.message) || e || 'no reason given') + ')';
+      }
+    }
+    for (const name of names) state.kept.delete(name);
+    return '';
+  }
+
   // The names starting with the prefix, not those set aside.
   function names(prefix) {
     return [...state.kept.keys()].filter(function (k) { return k.startsWith(prefix) && k.indexOf('.bad-') < 0; });
@@ -204,5 +230,6 @@ var ChromaloStore = (function () {
   }
 
   return { open: open, stale: stale, reread: reread, load: load, save: save, saveNew: saveNew, setAside: setAside,
+           remove: remove,
            names: names, report: trouble, wantKeep: wantKeep, keepWanted: keepWanted, takeKeepWanted: takeKeepWanted };
 })();

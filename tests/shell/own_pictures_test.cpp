@@ -28,6 +28,7 @@ constexpr int Middle(const Band& b) { return (b.low + b.high) / 2; }
 constexpr int Middle(const HitRegion& r, bool x) { return x ? (r.x1 + r.x2) / 2 : (r.y1 + r.y2) / 2; }
 constexpr int kPageX = Middle(layout::kPagePlace.hit, true), kPageY = 312;
 constexpr int kQuitX = Middle(layout::kQuitPlace.hit, true), kClearX = Middle(layout::kClearPlace.hit, true);
+constexpr int kNewX = Middle(layout::kNewPicturePlace.hit, true);
 constexpr int kBarY = 319;
 constexpr int kYesX = Middle(layout::kYes, true), kYesY = Middle(layout::kYes, false);
 constexpr int kCrayonX = layout::CrayonX(3) + 6, kCrayonY = layout::CrayonY(2) + 10;
@@ -186,6 +187,96 @@ TEST_F(OwnPictureRuns, AnOutlineFileThatIsNoOutlineIsSetAside) {
   EXPECT_FALSE(ReadOwnOutline(store, 1));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / (OwnOutlineName(1) + ".bad-1")));
   EXPECT_TRUE(OwnPictures(store).empty());
+}
+
+// A removal asked for while the program runs is done on the chooser: the picture and
+// its colouring go, and a page of them on screen is drawn again with what is left
+// (the last page when it was past the end, the first given page when none is left).
+TEST_F(OwnPictureRuns, APictureRemovedWhileTheChooserShowsItsPageGoesWithItsColouring) {
+  {
+    WorkFolder store(Data());
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(AddOwnPicture(store, Shapes(i * 4), kDetailSimplest).error, "");
+    ASSERT_TRUE(store.Save(OwnColouringName(1), store.Load(OwnOutlineName(1)).value()));
+  }
+  std::vector<std::pair<int, int>> pages;  // own page shown and pictures left after each removal
+  const auto note = [&](Program& p, HeadlessPlatform&) {
+    pages.push_back({p.own_page, static_cast<int>(OwnPictures(*p.platform.Work()).size())});
+  };
+  const auto remove = [](int number) {
+    return [number](Program&, HeadlessPlatform& platform) { platform.AskRemoval(number); };
+  };
+  Session s(Kept());
+  ToOwnPage(s).Click(kPageX, kPageY).Wait(1.0).Do(note);  // the second page: picture 1 alone
+  s.Do(remove(1)).Wait(0.5).Do(note).Snap("after");
+  s.Do(remove(99)).Wait(0.5).Do(note);  // none such: nothing changes
+  s.Run();
+  EXPECT_EQ(pages, (std::vector<std::pair<int, int>>{{1, 16}, {0, 15}, {0, 15}}));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / OwnColouringName(1)));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / OwnOutlineName(1)));
+
+  // The same page as the program's own turning shows it.
+  Session turned(Kept());
+  ToOwnPage(turned).Snap("turned");
+  turned.Run();
+  EXPECT_EQ(CanvasDifference(s.snap("after"), turned.snap("turned")), "");
+
+  // The last one gone, the chooser goes on to the first given page.
+  {
+    WorkFolder store(Data());
+    for (int number = 2; number <= 15; ++number) ASSERT_TRUE(RemoveOwnPicture(store, number).removed);
+  }
+  int shown_page = -1;
+  Session last(Kept());
+  ToOwnPage(last).Do(remove(16)).Wait(0.5).Do([&](Program& p, HeadlessPlatform&) { shown_page = p.shown_page; });
+  last.Run();
+  EXPECT_EQ(shown_page, 0);
+}
+
+// Asked for while the picture is being coloured, the removal waits for the chooser:
+// the colouring kept on leaving goes with it.
+TEST_F(OwnPictureRuns, ARemovalAskedWhileColouringWaitsForTheChooser) {
+  std::vector<std::uint8_t> outline;
+  {
+    WorkFolder store(Data());
+    ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
+    outline = ReadOwnOutline(store, 1).value();
+  }
+  const auto [x, y] = PaperPoint(outline);
+  std::vector<bool> kept;
+  const auto note = [&](Program& p, HeadlessPlatform&) { kept.push_back(!OwnPictures(*p.platform.Work()).empty()); };
+  int shown_page = -1;
+  Session s(Kept());
+  OpenCell(ToOwnPage(s), 1).Click(kCrayonX, kCrayonY).Wait(0.2).Click(x, y).Wait(0.3);
+  s.Do([](Program&, HeadlessPlatform& platform) { platform.AskRemoval(1); }).Wait(0.5).Do(note);
+  Answer(s, kNewX).Do(note).Do([&](Program& p, HeadlessPlatform&) { shown_page = p.shown_page; });
+  s.Run();
+  EXPECT_EQ(kept, (std::vector<bool>{true, false}));
+  EXPECT_EQ(shown_page, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "data" / OwnColouringName(1)));
+}
+
+TEST_F(OwnPictureRuns, ANewPictureNeverTakesOverTheColouringOfARemovedOne) {
+  WorkFolder store(Data());
+  ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
+  const std::vector<std::uint8_t> outline = store.Load(OwnOutlineName(1)).value();
+  ASSERT_TRUE(RemoveOwnPicture(store, 1).removed);
+  // Another window still colouring picture 1 keeps its colouring after the removal.
+  ASSERT_TRUE(store.Save(OwnColouringName(1), outline));
+  EXPECT_EQ(AddOwnPicture(store, Shapes(8), kDetailDefault).number, 1);
+  EXPECT_FALSE(store.Load(OwnColouringName(1)));
+}
+
+TEST_F(OwnPictureRuns, ARemovalThatFailsKeepsThePictureAndSaysWhy) {
+  WorkFolder store(Data());
+  ASSERT_EQ(AddOwnPicture(store, Shapes(), kDetailDefault).error, "");
+  EXPECT_EQ(RemoveOwnPicture(store, 2).message, "there is no picture 2 of your own");
+  // A colouring that cannot be removed (a folder with a file in it, even for root).
+  std::filesystem::create_directories(dir_ / "data" / OwnColouringName(1));
+  std::ofstream(dir_ / "data" / OwnColouringName(1) / "x") << "x";
+  const RemovedPicture removed = RemoveOwnPicture(store, 1);
+  EXPECT_FALSE(removed.removed);
+  EXPECT_TRUE(removed.message.starts_with("your picture 1 was not removed: cannot remove ")) << removed.message;
+  EXPECT_EQ(OwnPictures(store), std::vector<int>{1});
 }
 
 }  // namespace

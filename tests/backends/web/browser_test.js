@@ -13,7 +13,11 @@
 // with ?nomouse a click on the title does nothing while a key still goes on. Last, a
 // picture of one's own added with the page's control and by a drop, kept with the
 // headless mode's outline for the same file and still there after a reload, and
-// bad files (no image, empty, too large, cut short) refused in a visible line.
+// bad files (no image, empty, too large, cut short) refused in a visible line; and
+// the help panel's part for them, by mouse and by taps on a phone: the detail chosen
+// there giving the headless mode's outlines at --detail 1, 5 and 3, and a picture
+// removed there (after its confirmation; nothing when it is declined) as
+// --remove-picture removes it.
 // Usage: node browser_test.js SITE_DIR PATH/TO/chromalo OUT_DIR
 'use strict';
 
@@ -23,7 +27,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 const { serve, findOnPath, launchChromium } = require('./page_server');
-const { drawingPng } = require('./drawing_png');
+const { drawingPng, photoPng } = require('./drawing_png');
 
 const [siteDir, chromaloBinary, outDir] = process.argv.slice(2);
 if (!siteDir || !chromaloBinary || !outDir) {
@@ -447,11 +451,23 @@ function makeCrayonScreens() {
                             { cwd: expectedDir, stdio: ['ignore', 'ignore', 'inherit'] });
 }
 
-// Every visible named control of the page: its name and box.
+// Every visible named control of the page: its name, its box, and the part of it
+// that scrolling boxes around it (the help panel) leave in view. One scrolled out of
+// view is not among them.
 function namedControls(page) {
   return page.evaluate(() => [...document.querySelectorAll('button[aria-label]')]
     .filter((b) => !b.closest('[hidden]') && b.getClientRects().length > 0 && getComputedStyle(b).visibility !== 'hidden')
-    .map((b) => { const r = b.getBoundingClientRect(); return { name: b.getAttribute('aria-label'), x: r.left, y: r.top, w: r.width, h: r.height }; }));
+    .map((b) => {
+      const r = b.getBoundingClientRect();
+      let x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom;
+      for (let e = b.parentElement; e && e !== document.body; e = e.parentElement) {
+        if (getComputedStyle(e).overflow === 'visible') continue;
+        const c = e.getBoundingClientRect();
+        x1 = Math.max(x1, c.left); y1 = Math.max(y1, c.top); x2 = Math.min(x2, c.right); y2 = Math.min(y2, c.bottom);
+      }
+      return { name: b.getAttribute('aria-label'), w: r.width, h: r.height, x: x1, y: y1, shownW: x2 - x1, shownH: y2 - y1 };
+    })
+    .filter((c) => c.shownW > 0 && c.shownH > 0));
 }
 // What is wrong with the controls' boxes: too small, overlapping, off the window.
 async function controlProblems(page, size) {
@@ -459,12 +475,12 @@ async function controlProblems(page, size) {
   const problems = [];
   for (const c of controls) {
     if (c.w < 44 || c.h < 44) problems.push(`${c.name} is ${c.w} x ${c.h}`);
-    if (c.x < 0 || c.y < 0 || c.x + c.w > size.width + 0.5 || c.y + c.h > size.height + 0.5) problems.push(`${c.name} is off the window`);
+    if (c.x < 0 || c.y < 0 || c.x + c.shownW > size.width + 0.5 || c.y + c.shownH > size.height + 0.5) problems.push(`${c.name} is off the window`);
   }
   for (let i = 0; i < controls.length; ++i) {
     for (let j = i + 1; j < controls.length; ++j) {
       const a = controls[i], b = controls[j];
-      if (a.x < b.x + b.w - 0.5 && b.x < a.x + a.w - 0.5 && a.y < b.y + b.h - 0.5 && b.y < a.y + a.h - 0.5) {
+      if (a.x < b.x + b.shownW - 0.5 && b.x < a.x + a.shownW - 0.5 && a.y < b.y + b.shownH - 0.5 && b.y < a.y + a.shownH - 0.5) {
         problems.push(`${a.name} overlaps ${b.name}`);
       }
     }
@@ -536,6 +552,8 @@ async function fingersFlow(browser, url) {
     check(help.shown && help.font >= 16 && /tap/.test(help.text) && /pinch/.test(help.text),
           `${tag}: a tap on "help" shows help in touch words at ${help.font} CSS px`);
     await controlsOk('help shown', ['help', 'keypad']);
+    await page.evaluate(() => document.getElementById('detail').scrollIntoView({ block: 'center' }));
+    await controlsOk('help scrolled to the detail', ['help', 'keypad', 'simpler', 'more detail']);
     await tapName('help');
     check(await page.evaluate(() => document.getElementById('help').hidden), `${tag}: a second tap on "help" hides it`);
     // Timer entry brings the keypad; 0 0 stops the countdown and it goes.
@@ -1342,6 +1360,194 @@ async function ownFlow(browser, url, own) {
   await fresh.close();
 }
 
+// The help panel's part for one's own pictures, on the headless side: the photo made
+// at detail 1, 5 and 3 as pictures 1, 2 and 3 (--add-picture with --detail), then
+// copies of that folder with picture 2 and with picture 3 taken out by
+// --remove-picture, each with "Mine 1" as it then shows and the names left.
+function makeOwnPanelScreens() {
+  const photo = photoPng(400, 300);
+  fs.writeFileSync(path.join(expectedDir, 'photo.png'), photo);
+  const script = path.join(expectedDir, 'panel-steps.txt');
+  const headless = (args, lines) => {
+    fs.writeFileSync(script, lines.join('\n') + '\n');
+    childProcess.execFileSync(chromaloBinary, ['--headless', ...args, '--script', script],
+                              { cwd: expectedDir, stdio: ['ignore', 'ignore', 'ignore'] });
+  };
+  const all = path.join(expectedDir, 'panel-data');
+  fs.rmSync(all, { recursive: true, force: true });
+  for (const detail of [1, 5, 3]) {
+    headless(['--data-dir', all, '--detail', String(detail), '--add-picture', 'photo.png'], ['wait 1']);
+  }
+  const outlines = [1, 2, 3].map((n) => fs.readFileSync(path.join(all, `outline-000${n}.png`)));
+  const left = {};
+  for (const n of [2, 3]) {
+    const dir = path.join(expectedDir, `panel-without-${n}`);
+    fs.rmSync(dir, { recursive: true, force: true });
+    fs.cpSync(all, dir, { recursive: true });
+    childProcess.execFileSync(chromaloBinary, ['--data-dir', dir, '--remove-picture', String(n)],
+                              { stdio: ['ignore', 'ignore', 'inherit'] });
+    headless(['--data-dir', dir], ['wait 15', 'key a', 'wait 3', ...TO_MINE, `screenshot O-without-${n}.png`]);
+    left[n] = ownNames(fs.readdirSync(dir));
+  }
+  return { photo, outlines, left };
+}
+
+// The names of one's own pictures and their colourings among `names`, sorted.
+const ownNames = (names) => names.filter((n) => /^(outline|own)-/.test(n)).sort();
+
+// Keeps the bytes under the name in the page's database, as another tab would.
+function putInPage(page, name, bytes) {
+  return page.evaluate(([name, b64]) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('chromalo');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const tx = open.result.transaction('work', 'readwrite');
+      tx.objectStore('work').put(Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)), name);
+      tx.oncomplete = () => { open.result.close(); resolve(); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), [name, bytes.toString('base64')]);
+}
+
+// Waits (20 s at most) until the program's own screen is the headless mode's, with
+// or without its pointer drawn on it.
+async function programShows(page, name) {
+  const expected = expectedScreen(name);
+  const end = Date.now() + 20000;
+  let problem = '';
+  for (;;) {
+    const seen = await programScreen(page);
+    problem = compare(seen, expected);
+    if (problem && !compare(seen, expected, { pointer: true })) problem = '';
+    if (!problem || Date.now() > end) break;
+    await page.waitForTimeout(250);
+  }
+  return check(!problem, `${name}: the program's screen is the headless mode's${problem ? ' (' + problem + ')' : ''}`);
+}
+
+// The help panel's part for one's own pictures, by mouse in the page as it is and by
+// taps on a phone in the finger layout: the detail chosen there (kept over a reload)
+// makes the photo's outline at detail 1, 5 and 3 with the headless mode's pixels for
+// --detail 1, 5 and 3; the panel lists the pictures newest first with thumbnails; a
+// removal declined removes nothing, one the database stops half way removes nothing
+// and says why, and one confirmed takes the picture and its colouring out of the
+// store as --remove-picture does, and "Mine 1" on screen then
+// shows what the headless mode shows (picture 2 by mouse, picture 3 by taps).
+async function ownPanelFlow(browser, url, panel) {
+  check(new Set(panel.outlines.map(pngRgb)).size === 3, 'the photo gives three different outlines at detail 1, 5 and 3');
+  for (const touch of [false, true]) {
+    const tag = touch ? 'by taps' : 'by mouse';
+    const context = await browser.newContext(touch ? { viewport: PHONE, deviceScaleFactor: 1, hasTouch: true, isMobile: true }
+                                                   : { viewport: VIEWPORT, deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+    const button = (name) => page.getByRole('button', { name, exact: true });
+    const press = async (name) => {
+      const b = button(name);
+      if (!touch) return b.click();
+      await b.scrollIntoViewIfNeeded();
+      const box = await b.boundingBox();
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    const helpShown = () => page.evaluate(() => !document.getElementById('help').hidden);
+    const level = () => page.evaluate(() => document.getElementById('detail-level').dataset.level);
+    // The title, then the chooser.
+    const start = async (reload) => {
+      if (reload) await page.reload(); else await page.goto(url);
+      const end = Date.now() + 60000;
+      while (Date.now() < end && await page.evaluate(() => window.ChromaloTouch.activity) !== 'chooser') {
+        await page.keyboard.press('a');
+        await page.waitForTimeout(1000);
+      }
+      await press('help');
+      return check(await helpShown(), `${tag}: the chooser, then the help panel`);
+    };
+    const add = async (number, detail) => {
+      for (let n = Number(await level()); n !== detail; n += n < detail ? 1 : -1) await press(n < detail ? 'more detail' : 'simpler');
+      await page.setInputFiles('#add-picture-file', { name: 'photo.png', mimeType: 'image/png', buffer: panel.photo });
+      const told = await toldInPage(page, new RegExp(`is your picture ${number}\\b`));
+      const outline = await keptInPage(page, `outline-000${number}.png`);
+      check(await level() === String(detail) && outline && pngRgb(outline) === pngRgb(panel.outlines[number - 1]),
+            `${tag}: at detail ${detail} the photo's outline, picture ${number}, is the headless mode's for --detail ${detail} (${told})`);
+    };
+    const rows = () => page.evaluate(() => [...document.querySelectorAll('#own-list .own-picture')].map((r) => {
+      const img = r.querySelector('img');
+      return `${r.dataset.number}:${img && img.complete && img.naturalWidth > 0 ? 'thumbnail' : 'none'}`;
+    }).join(' '));
+    if (!await start()) { await context.close(); continue; }
+
+    check(await level() === '3', `${tag}: the detail starts at 3`);
+    await add(1, 1);
+    check(await button('simpler').isDisabled(), `${tag}: at detail 1 "simpler" does nothing more`);
+    await start(true);
+    check(await level() === '1', `${tag}: detail 1 survives a reload (${await level()})`);
+    await add(2, 5);
+    check(await button('more detail').isDisabled(), `${tag}: at detail 5 "more detail" does nothing more`);
+    await add(3, 3);
+    await page.waitForFunction(() => [...document.querySelectorAll('#own-list img')].every((i) => i.complete), null,
+                               { timeout: 10000 }).catch(() => {});
+    const listed = await rows();
+    check(listed === '3:thumbnail 2:thumbnail 1:thumbnail', `${tag}: the panel lists the pictures newest first with their outlines (${listed})`);
+
+    // The picture to remove has a colouring too.
+    const gone = touch ? 3 : 2, still = touch ? [2, 1] : [3, 1];
+    const colouring = `own-000${gone}.png`;
+    await putInPage(page, colouring, panel.outlines[gone - 1]);
+    const before = ownNames(await keptNames(page));
+    if (touch) {
+      await page.evaluate(() => document.getElementById('own-list').scrollIntoView({ block: 'center' }));
+      await page.screenshot({ path: path.join(outDir, 'panel-phone.png') });
+    }
+    await press(`remove picture ${gone}`);
+    check(await button(`yes, remove picture ${gone}`).count() === 1 && await button(`keep picture ${gone}`).count() === 1,
+          `${tag}: "remove picture ${gone}" asks first`);
+    if (touch) {
+      await page.screenshot({ path: path.join(outDir, 'panel-phone-confirm.png') });
+      const { problems, names } = await controlProblems(page, PHONE);
+      check(problems.length === 0 && names.includes(`yes, remove picture ${gone}`) && names.includes(`keep picture ${gone}`),
+            `${tag}: the panel's controls are at least 44 x 44 CSS px, apart, in the window${problems.length ? ': ' + problems.join('; ') : ''}`);
+    }
+    await press(`keep picture ${gone}`);
+    await page.waitForTimeout(1500);
+    const declined = ownNames(await keptNames(page));
+    check(JSON.stringify(declined) === JSON.stringify(before) && before.includes(colouring) && await button(`remove picture ${gone}`).count() === 1,
+          `${tag}: declined, nothing is removed (${JSON.stringify(declined)})`);
+    if (!touch) {
+      // A database that stops the removal half way keeps both files, and the page says why.
+      await page.evaluate(() => {
+        const remove = IDBObjectStore.prototype.delete;
+        let deletes = 0;
+        IDBObjectStore.prototype.delete = function (key) {
+          const request = remove.call(this, key);
+          if (++deletes === 2) { this.transaction.abort(); IDBObjectStore.prototype.delete = remove; }
+          return request;
+        };
+      });
+      await press(`remove picture ${gone}`);
+      await press(`yes, remove picture ${gone}`);
+      const refused = await toldInPage(page, new RegExp(`your picture ${gone} was not removed`));
+      check(refused && refused.includes(`your picture ${gone} was not removed: this browser did not let it be removed (`),
+            `${tag}: a removal the database stops is said in a visible line (${refused})`);
+      const kept = ownNames(await keptNames(page));
+      check(JSON.stringify(kept) === JSON.stringify(before), `${tag}: and nothing of it is removed (${JSON.stringify(kept)})`);
+    }
+    await press(`remove picture ${gone}`);
+    await press(`yes, remove picture ${gone}`);
+    const told = await toldInPage(page, new RegExp(`your picture ${gone} is removed`));
+    check(told && told.includes(`your picture ${gone} is removed`), `${tag}: the page says picture ${gone} is removed (${told})`);
+    await waitForNames(page, `${tag}: picture ${gone} and its colouring leave the store as with --remove-picture ${gone}`,
+                       (names) => JSON.stringify(ownNames(names)) === JSON.stringify(panel.left[gone]));
+    const after = await rows();
+    check(after === still.map((n) => `${n}:thumbnail`).join(' '), `${tag}: the panel no longer lists picture ${gone} (${after})`);
+    if (!touch) await press('help');
+    await programShows(page, `O-without-${gone}`);
+    check(errors.length === 0, `${tag}: no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+    await context.close();
+  }
+}
+
 function check(ok, what) {
   if (ok) {
     ++passes;
@@ -1363,6 +1569,7 @@ async function main() {
   const keptFile = makeKeptScreens();
   makeNoMouseScreens();
   const own = makeOwnScreens();
+  const panel = makeOwnPanelScreens();
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const browser = await launchChromium(chromium);
@@ -1484,6 +1691,7 @@ async function main() {
       await parentsFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await noMouseFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`);
       await ownFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, own);
+      await ownPanelFlow(browser, `http://127.0.0.1:${touchServer.address().port}/index.html`, panel);
     } finally {
       touchServer.close();
     }
