@@ -1225,12 +1225,17 @@ function makeOwnScreens() {
   app1.writeUInt16BE(exif.length + 2, 2);
   const turned = Buffer.concat([stored.subarray(0, 2), app1, exif, stored.subarray(2)]);
   fs.writeFileSync(path.join(expectedDir, 'turned.jpg'), turned);
+  // An animated GIF, of which the first frame is taken: the drawing, then a blank page.
+  childProcess.execFileSync('convert', ['-delay', '10', 'drawing.png', '-size', '400x300', 'xc:white', 'anim.gif'],
+                            { cwd: expectedDir });
+  const animated = fs.readFileSync(path.join(expectedDir, 'anim.gif'));
   const turnedDir = path.join(expectedDir, 'own-turned');
   fs.rmSync(turnedDir, { recursive: true, force: true });
-  childProcess.execFileSync(chromaloBinary, ['--data-dir', turnedDir, '--add-picture', 'turned.jpg'],
+  childProcess.execFileSync(chromaloBinary, ['--data-dir', turnedDir, '--add-picture', 'turned.jpg', 'anim.gif'],
                             { cwd: expectedDir, stdio: ['ignore', 'ignore', 'ignore'] });
   return { drawing, outline: fs.readFileSync(path.join(dataDir, 'outline-0001.png')),
-           turned, turnedOutline: fs.readFileSync(path.join(turnedDir, 'outline-0001.png')) };
+           turned, turnedOutline: fs.readFileSync(path.join(turnedDir, 'outline-0001.png')),
+           animated, animatedOutline: fs.readFileSync(path.join(turnedDir, 'outline-0002.png')) };
 }
 
 // The RGB of every pixel of a PNG file, with its size, as one key.
@@ -1357,6 +1362,11 @@ async function ownFlow(browser, url, own) {
   const turnedOutline = await keptInPage(turnedPage, 'outline-0001.png');
   check(turnedOutline && pngRgb(turnedOutline) === pngRgb(own.turnedOutline),
         `a photo with an EXIF orientation is turned upright as headless turns it (${turnedTold})`);
+  await turnedPage.setInputFiles('#add-picture-file', { name: 'anim.gif', mimeType: 'image/gif', buffer: own.animated });
+  const animatedTold = await toldInPage(turnedPage, /anim\.gif' (is your picture|was not kept)/);
+  const animatedOutline = await keptInPage(turnedPage, 'outline-0002.png');
+  check(animatedOutline && pngRgb(animatedOutline) === pngRgb(own.animatedOutline),
+        `an animated GIF gives its first frame's outline as headless does (${animatedTold})`);
   await fresh.close();
 }
 
