@@ -11,7 +11,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "backends/presentation.h"
 #include "backends/tone_synth.h"
@@ -244,24 +246,53 @@ bool WebPlatform::OnKey(const std::string& text, bool shift) {
 
 // ---- Presenting ----
 
+namespace {
+
+// Above this many changed rectangles one rectangle around them all is sent instead:
+// the page's cost is mostly per rectangle (a palette change touches hundreds of
+// tiles), and converting the pixels between them costs less than drawing each.
+constexpr std::size_t kMostRectsSent = 12;
+
+Rect Around(const std::vector<Rect>& rects) {
+  int x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
+  for (const Rect& r : rects) {
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 // The page draws its canvas again itself when it is resized.
 void WebPlatform::Present(bool) {
-  const std::vector<Rect> changed = shown().TakeChanged(*surface());
+  std::vector<Rect> changed = shown().TakeChanged(*surface());
+  if (changed.empty()) return;
+  if (changed.size() > kMostRectsSent) changed = {Around(changed)};
   const Page& page = shown().shown();
   const ColourTable& colours = shown().colours();
-  rgba_.clear();
+  std::array<std::uint32_t, 16> rgba{};  // each colour's RGBA bytes as they lie in memory
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const std::uint8_t bytes[4] = {colours[i].r, colours[i].g, colours[i].b, 255};
+    std::memcpy(&rgba[i], bytes, 4);
+  }
+  std::size_t pixels = 0;
   rects_.clear();
   for (const Rect& r : changed) {
     rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+    pixels += static_cast<std::size_t>(r.w) * r.h;
+  }
+  rgba_.resize(pixels * 4);
+  std::uint8_t* out = rgba_.data();
+  for (const Rect& r : changed) {
     for (int y = r.y; y < r.y + r.h; ++y) {
       const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
-      for (int x = 0; x < r.w; ++x) {
-        const Rgb& c = colours[row[x] & 15];
-        rgba_.insert(rgba_.end(), {c.r, c.g, c.b, 255});
-      }
+      for (int x = 0; x < r.w; ++x, out += 4) std::memcpy(out, &rgba[row[x] & 15], 4);
     }
   }
-  if (!changed.empty()) chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
+  chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
 }
 
 // ---- The end ----
