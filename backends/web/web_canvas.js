@@ -1,35 +1,28 @@
-// The page's canvas. The program's 640 x 350 picture lives in an off-screen canvas
-// (`source`); it is enlarged by whole pixels without smoothing into a second one
-// (`middle`) and drawn from there into the 4:3 box of the visible canvas, smoothing
-// only the remaining step, so that every pixel keeps hard edges and rows come out
-// evenly tall. Loaded before the program (emscripten's pre-js).
+// The page's canvases. The program's 640 x 350 picture lives in an off-screen canvas
+// (`source`). It is shown in its own canvas (`picture`), laid over the 4:3 box of
+// the page's canvas (`screen`, which takes the input and the layout): the picture
+// canvas holds the picture enlarged by whole pixels without smoothing and the
+// page's compositor stretches it over the box, smoothing only the remaining step,
+// so that every pixel keeps hard edges and rows come out evenly tall. A change is
+// drawn into the picture canvas only where it happened; nothing else is drawn, and
+// the browser composes the page only when something changed. Whoever takes over the
+// drawing (the touch layout) draws into the page's canvas, and the picture canvas
+// is hidden meanwhile. Loaded before the program (emscripten's pre-js).
 var ChromaloCanvas = (function () {
   const W = 640, H = 350;
   const state = {
     canvas: null,
     source: null,
-    middle: null,
-    middleStale: true,  // the enlargement is to be made again from the source
+    picture: null,
+    pictureStale: true, // the enlargement is to be made again from the source
     hasPicture: false,  // the program has sent its first picture
     letterbox: null,    // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
-    paint: null,        // what draws the canvas: repaint, or what the page put in its place
+    paint: null,        // what draws the picture: repaint, or what the page put in its place
+    painted: false,     // repaint drew in the last call of paint
   };
 
   function context(canvas) {
     return canvas.getContext('2d', { alpha: false });
-  }
-
-  // Gives the canvas as many pixels as its place in the layout has device pixels;
-  // true when that changed its size.
-  function fitToLayout() {
-    const canvas = state.canvas;
-    const dpr = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
-    const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
-    if (canvas.width === w && canvas.height === h) return false;
-    canvas.width = w;
-    canvas.height = h;
-    return true;
   }
 
   // The enlargement by whole pixels that fits the box.
@@ -37,83 +30,81 @@ var ChromaloCanvas = (function () {
     return { kx: Math.max(1, Math.floor(box.w / W)), ky: Math.max(1, Math.floor(box.h / H)) };
   }
 
-  function middleFits(scale) {
-    const middle = state.middle;
-    return !state.middleStale && middle.width === scale.kx * W && middle.height === scale.ky * H;
-  }
-
-  function remakeMiddle(scale) {
-    const middle = state.middle;
-    middle.width = scale.kx * W;
-    middle.height = scale.ky * H;
-    const mctx = context(middle);
-    mctx.imageSmoothingEnabled = false;
-    mctx.drawImage(state.source, 0, 0, middle.width, middle.height);
-    state.middleStale = false;
-  }
-
-  // Smoothing only where the box is no whole multiple of the picture.
-  function setSmoothing(ctx, box) {
-    ctx.imageSmoothingEnabled = !(box.w === state.middle.width && box.h === state.middle.height);
-    ctx.imageSmoothingQuality = 'low';
-  }
-
-  // Draws the canvas again over the picture's rectangles `rects` (surface pixels x,
-  // y, w, h) alone; two canvas pixels around take in the smoothing across their edges.
-  function drawRects(ctx, box, rects) {
-    setSmoothing(ctx, box);
-    for (const r of rects) {
-      const x0 = Math.floor(box.x + r[0] * box.w / W) - 2, y0 = Math.floor(box.y + r[1] * box.h / H) - 2;
-      const x1 = Math.ceil(box.x + (r[0] + r[2]) * box.w / W) + 2;
-      const y1 = Math.ceil(box.y + (r[1] + r[3]) * box.h / H) + 2;
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x0, y0, x1 - x0, y1 - y0);
-      ctx.clip();
-      ctx.drawImage(state.middle, box.x, box.y, box.w, box.h);
-      ctx.restore();
-    }
-  }
-
-  // Draws the canvas. `rects`, when given, are all that changed since the last
-  // repaint: only the canvas over them is drawn again, which is the same as drawing
-  // it all while the canvas and the enlargement are as they were.
-  function repaint(rects) {
-    const resized = fitToLayout();
-    const canvas = state.canvas;
-    const ctx = context(canvas);
-    const box = state.letterbox(canvas.width, canvas.height);
+  // Places the picture canvas over the picture's box in the page's canvas, with as
+  // many pixels as the largest whole enlargement that fits the box's device pixels.
+  function placePicture() {
+    const picture = state.picture;
+    const dpr = window.devicePixelRatio || 1;
+    const r = state.canvas.getBoundingClientRect();
+    const box = state.letterbox(Math.max(1, Math.round(r.width * dpr)), Math.max(1, Math.round(r.height * dpr)));
     const scale = wholeScale(box);
-    if (rects && !resized && state.hasPicture && middleFits(scale)) {
-      drawRects(ctx, box, rects);
+    if (picture.width !== scale.kx * W || picture.height !== scale.ky * H) {
+      picture.width = scale.kx * W;
+      picture.height = scale.ky * H;
+      state.pictureStale = true;
+    }
+    const style = picture.style;
+    style.left = `${r.left + box.x / dpr}px`;
+    style.top = `${r.top + box.y / dpr}px`;
+    style.width = `${box.w / dpr}px`;
+    style.height = `${box.h / dpr}px`;
+    // Smoothing only where the box is no whole multiple of the picture.
+    style.imageRendering = box.w === picture.width && box.h === picture.height ? 'pixelated' : 'auto';
+  }
+
+  // Draws the picture's rectangles (x, y, w, h), or all of it, from the source into
+  // the picture canvas.
+  function enlarge(rects) {
+    const picture = state.picture;
+    const ctx = context(picture);
+    ctx.imageSmoothingEnabled = false;
+    const kx = picture.width / W, ky = picture.height / H;
+    if (!rects || state.pictureStale) {
+      ctx.drawImage(state.source, 0, 0, picture.width, picture.height);
+      state.pictureStale = false;
       return;
     }
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    for (const r of rects) {
+      ctx.drawImage(state.source, r[0], r[1], r[2], r[3], r[0] * kx, r[1] * ky, r[2] * kx, r[3] * ky);
+    }
+  }
+
+  // Shows the picture. `rects`, when given, are all that changed since the last
+  // repaint. The page's canvas itself shows only black around the picture: it keeps
+  // a single pixel while the picture canvas is on it.
+  function repaint(rects) {
+    state.painted = true;
+    const canvas = state.canvas;
+    if (canvas.width !== 1 || canvas.height !== 1) {
+      canvas.width = canvas.height = 1;
+      const ctx = context(canvas);
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, 1, 1);
+    }
     if (!state.hasPicture) return;
-    if (!middleFits(scale)) remakeMiddle(scale);
-    setSmoothing(ctx, box);
-    ctx.drawImage(state.middle, box.x, box.y, box.w, box.h);
+    placePicture();
+    enlarge(rects);
+    state.picture.hidden = false;
+  }
+
+  // Draws with what draws now; the picture canvas stays only while repaint draws.
+  function paint(rects) {
+    state.painted = false;
+    state.paint(rects);
+    if (!state.painted) {
+      state.picture.hidden = true;
+      state.pictureStale = true;
+    }
   }
 
   // Puts the images (ImageData) into the picture at the rectangles (x, y, w, h) and
   // shows them.
   function present(rects, images) {
     const source = context(state.source);
-    const middle = state.middle;
-    const kx = middle.width / W, ky = middle.height / H;
-    const mctx = state.middleStale ? null : context(middle);
-    rects.forEach(function (r, i) {
-      source.putImageData(images[i], r[0], r[1]);
-      // The enlargement by whole pixels is brought up to date where it changed.
-      if (mctx) {
-        mctx.imageSmoothingEnabled = false;
-        mctx.drawImage(state.source, r[0], r[1], r[2], r[3], r[0] * kx, r[1] * ky, r[2] * kx, r[3] * ky);
-      }
-    });
+    rects.forEach(function (r, i) { source.putImageData(images[i], r[0], r[1]); });
     const first = !state.hasPicture;
     state.hasPicture = true;
-    state.paint(first || !mctx ? undefined : rects);
+    paint(first ? undefined : rects);
   }
 
   // `letterbox` gives the picture's box (the program's own computation).
@@ -123,18 +114,22 @@ var ChromaloCanvas = (function () {
     state.source = document.createElement('canvas');
     state.source.width = W;
     state.source.height = H;
-    state.middle = document.createElement('canvas');
+    const picture = state.picture = document.createElement('canvas');
+    picture.id = 'picture';
+    picture.hidden = true;
+    picture.style.position = 'fixed';
+    picture.style.pointerEvents = 'none';
+    state.canvas.after(picture);
     state.paint = repaint;
-    window.addEventListener('resize', function () { state.paint(); });
-    if (window.ResizeObserver) new ResizeObserver(function () { state.paint(); }).observe(state.canvas);
+    window.addEventListener('resize', function () { paint(); });
+    if (window.ResizeObserver) new ResizeObserver(function () { paint(); }).observe(state.canvas);
     window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     state.canvas.dataset.state = 'running';
     const loading = document.getElementById('loading');
     if (loading) loading.hidden = true;
-    repaint();
+    paint();
     return state.canvas;
   }
-
   // Marks the page as ended (the system pointer comes back) and shows the error, if any.
   function ended(status, error) {
     const canvas = state.canvas;
