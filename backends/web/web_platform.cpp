@@ -102,10 +102,13 @@ namespace {
 // nothing happens (no input, no change on screen) the steps are 60 ms, wider than on
 // the desktop, since every wake of the page costs more. The page gets the processor
 // at least every 16 ms while the program polls, and every 10 ms while tones play.
+// A program that only waits (for input, or for the clock to reach a moment it named,
+// such as a countdown's next minute) sleeps until then, up to 10 s, rather than
+// waking every second: input and the page's closing end the sleep at once.
 constexpr PollPacing kPacing{.burst = 4, .interval_ms = 4.0, .idle_interval_ms = 60.0, .idle_after_ms = 250.0,
                              .max_lag_ms = 20.0, .max_run_ms = 16.0,
                              .free_polls_after_wait = QuietPolls::kQuietPolls, .tone_slice_ms = 10.0,
-                             .present_is_activity = true};
+                             .present_is_activity = true, .longest_wait_ms = 10000.0};
 constexpr double kFrameIntervalMs = 1000.0 / 60.0;
 
 WebPlatform* Self(void* user_data) { return static_cast<WebPlatform*>(user_data); }
