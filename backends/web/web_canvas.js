@@ -1,77 +1,62 @@
-// The page's canvases. The program's 640 x 350 picture lives in an off-screen canvas
-// (`source`). It is shown in its own canvas (`picture`), laid over the 4:3 box of
-// the page's canvas (`screen`, which takes the input and the layout): the picture
-// canvas holds the picture enlarged by whole pixels without smoothing and the
-// page's compositor stretches it over the box, smoothing only the remaining step,
-// so that every pixel keeps hard edges and rows come out evenly tall. A change is
-// drawn into the picture canvas only where it happened; nothing else is drawn, and
-// the browser composes the page only when something changed. Whoever takes over the
-// drawing (the touch layout) draws into the page's canvas, and the picture canvas
-// is hidden meanwhile. Loaded before the program (emscripten's pre-js).
+// The page's canvases. The page's canvas (`screen`) takes the input and the layout;
+// the picture is shown in a canvas of its own (`picture`) laid over the picture's
+// 4:3 box, with one pixel for each device pixel of the box: the program scales the
+// picture to it (sharp scaling: whole pixels with hard edges, rows and columns
+// evenly sized, only the pixels on a boundary mixed) and sends only what changed,
+// which is put straight into that canvas; nothing is drawn while nothing changes, and
+// the browser composes the page only when something did. The program's 640 x 350
+// picture itself (`source`) is brought up to date when someone reads it: whoever
+// takes over the drawing (the touch layout) draws it into the page's canvas, the
+// picture canvas is hidden and told to the program meanwhile, and the program sends
+// the picture's own pixels instead. Loaded before the program (emscripten's pre-js).
 var ChromaloCanvas = (function () {
   const W = 640, H = 350;
   const state = {
     canvas: null,
     source: null,
+    sourceStale: false,  // the source misses changes sent to the picture canvas alone
     picture: null,
-    pictureStale: true, // the enlargement is to be made again from the source
-    hasPicture: false,  // the program has sent its first picture
-    letterbox: null,    // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
-    paint: null,        // what draws the picture: repaint, or what the page put in its place
-    painted: false,     // repaint drew in the last call of paint
+    shown: false,        // the picture canvas shows the picture (the program scales for it)
+    hasPicture: false,   // the program has sent its first picture
+    letterbox: null,     // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
+    program: null,       // { scaled(w, h), shown() }: the picture from the program
+    changes: null,       // what the program has just sent for the picture canvas
+    paint: null,         // what draws the picture: repaint, or what the page put in its place
+    painted: false,      // repaint drew in the last call of paint
   };
 
   function context(canvas) {
     return canvas.getContext('2d', { alpha: false });
   }
 
-  // The enlargement by whole pixels that fits the box.
-  function wholeScale(box) {
-    return { kx: Math.max(1, Math.floor(box.w / W)), ky: Math.max(1, Math.floor(box.h / H)) };
+  function syncSource() {
+    if (!state.sourceStale) return;
+    context(state.source).putImageData(state.program.shown(), 0, 0);
+    state.sourceStale = false;
   }
 
-  // Places the picture canvas over the picture's box in the page's canvas, with as
-  // many pixels as the largest whole enlargement that fits the box's device pixels.
+  // Places the picture canvas over the picture's box in the page's canvas, with one
+  // pixel for each device pixel of the box; true when its size changed.
   function placePicture() {
     const picture = state.picture;
     const dpr = window.devicePixelRatio || 1;
     const r = state.canvas.getBoundingClientRect();
     const box = state.letterbox(Math.max(1, Math.round(r.width * dpr)), Math.max(1, Math.round(r.height * dpr)));
-    const scale = wholeScale(box);
-    if (picture.width !== scale.kx * W || picture.height !== scale.ky * H) {
-      picture.width = scale.kx * W;
-      picture.height = scale.ky * H;
-      state.pictureStale = true;
-    }
     const style = picture.style;
     style.left = `${r.left + box.x / dpr}px`;
     style.top = `${r.top + box.y / dpr}px`;
     style.width = `${box.w / dpr}px`;
     style.height = `${box.h / dpr}px`;
-    // Smoothing only where the box is no whole multiple of the picture.
-    style.imageRendering = box.w === picture.width && box.h === picture.height ? 'pixelated' : 'auto';
-  }
-
-  // Draws the picture's rectangles (x, y, w, h), or all of it, from the source into
-  // the picture canvas.
-  function enlarge(rects) {
-    const picture = state.picture;
-    const ctx = context(picture);
-    ctx.imageSmoothingEnabled = false;
-    const kx = picture.width / W, ky = picture.height / H;
-    if (!rects || state.pictureStale) {
-      ctx.drawImage(state.source, 0, 0, picture.width, picture.height);
-      state.pictureStale = false;
-      return;
-    }
-    for (const r of rects) {
-      ctx.drawImage(state.source, r[0], r[1], r[2], r[3], r[0] * kx, r[1] * ky, r[2] * kx, r[3] * ky);
-    }
+    if (picture.width === box.w && picture.height === box.h) return false;
+    picture.width = box.w;
+    picture.height = box.h;
+    return true;
   }
 
   // Shows the picture. `rects`, when given, are all that changed since the last
-  // repaint. The page's canvas itself shows only black around the picture: it keeps
-  // a single pixel while the picture canvas is on it.
+  // repaint, and the program has sent them for the picture canvas as it is. The
+  // page's canvas itself shows only black around the picture: it keeps a single
+  // pixel while the picture canvas is on it.
   function repaint(rects) {
     state.painted = true;
     const canvas = state.canvas;
@@ -82,24 +67,37 @@ var ChromaloCanvas = (function () {
       ctx.fillRect(0, 0, 1, 1);
     }
     if (!state.hasPicture) return;
-    placePicture();
-    enlarge(rects);
-    state.picture.hidden = false;
+    const picture = state.picture;
+    const resized = placePicture();
+    const ctx = context(picture);
+    const changes = state.changes;
+    if (rects && changes && state.shown && !resized && changes.image.width === picture.width &&
+        changes.image.height === picture.height) {
+      for (const r of changes.rects) ctx.putImageData(changes.image, 0, 0, r[4], r[5], r[6], r[7]);
+    } else {
+      const image = state.program.scaled(picture.width, picture.height);
+      if (image) ctx.putImageData(image, 0, 0);
+      state.shown = true;
+    }
+    picture.hidden = false;
   }
 
   // Draws with what draws now; the picture canvas stays only while repaint draws.
   function paint(rects) {
     state.painted = false;
     state.paint(rects);
-    if (!state.painted) {
+    state.changes = null;
+    if (!state.painted && state.shown) {
+      state.shown = false;
       state.picture.hidden = true;
-      state.pictureStale = true;
+      state.program.scaled(0, 0);
     }
   }
 
   // Puts the images (ImageData) into the picture at the rectangles (x, y, w, h) and
   // shows them.
   function present(rects, images) {
+    syncSource();
     const source = context(state.source);
     rects.forEach(function (r, i) { source.putImageData(images[i], r[0], r[1]); });
     const first = !state.hasPicture;
@@ -107,9 +105,22 @@ var ChromaloCanvas = (function () {
     paint(first ? undefined : rects);
   }
 
-  // `letterbox` gives the picture's box (the program's own computation).
-  function init(letterbox) {
+  // Shows what the program scaled for the picture canvas: `image` holds it all, the
+  // rectangles (x, y, w, h of the picture, then the canvas rectangle showing them)
+  // what changed.
+  function presentScaled(image, rects) {
+    state.sourceStale = true;
+    const first = !state.hasPicture;
+    state.hasPicture = true;
+    state.changes = { image: image, rects: rects };
+    paint(first ? undefined : rects.map(function (r) { return r.slice(0, 4); }));
+  }
+
+  // `letterbox` gives the picture's box (the program's own computation), `program`
+  // the picture as the program has it.
+  function init(letterbox, program) {
     state.letterbox = letterbox;
+    state.program = program;
     state.canvas = document.getElementById('screen');
     state.source = document.createElement('canvas');
     state.source.width = W;
@@ -119,6 +130,7 @@ var ChromaloCanvas = (function () {
     picture.hidden = true;
     picture.style.position = 'fixed';
     picture.style.pointerEvents = 'none';
+    picture.style.imageRendering = 'pixelated';
     state.canvas.after(picture);
     state.paint = repaint;
     window.addEventListener('resize', function () { paint(); });
@@ -130,6 +142,7 @@ var ChromaloCanvas = (function () {
     paint();
     return state.canvas;
   }
+
   // Marks the page as ended (the system pointer comes back) and shows the error, if any.
   function ended(status, error) {
     const canvas = state.canvas;
@@ -167,11 +180,11 @@ var ChromaloCanvas = (function () {
   // the canvas (it draws the picture its own way while it is on).
   const view = {
     get canvas() { return state.canvas; },
-    get source() { return state.source; },
+    get source() { syncSource(); return state.source; },
     get hasPicture() { return state.hasPicture; },
     get repaint() { return state.paint; },
     set repaint(paint) { state.paint = paint; },
   };
 
-  return { init: init, present: present, ended: ended, setHelp: setHelp, setIcon: setIcon, view: view };
+  return { init: init, present: present, presentScaled: presentScaled, ended: ended, setHelp: setHelp, setIcon: setIcon, view: view };
 })();

@@ -37,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* chromalo_letterbox(int w, int h) {
 
 namespace {
 
-// The running program's platform, which given images go to.
+// The running program's platform, which given images and the page's canvas go to.
 chromalo::WebPlatform* g_platform = nullptr;
 // Where the page puts a given file's bytes or a decoded image's parts.
 std::vector<std::uint8_t> g_room;
@@ -87,6 +87,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void chromalo_give_image(int name_size, int erro
     given.image.rgba = std::move(room);
   }
   g_platform->GiveImage(std::move(given));
+}
+
+// The page shows the picture in a canvas of w x h device pixels (0 x 0: no longer):
+// the picture's RGBA pixels at that size, null while there is none yet.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* chromalo_show_scaled(int w, int h) {
+  return g_platform ? g_platform->ShowScaled(w, h) : nullptr;
+}
+
+// The shown picture's 640 x 350 RGBA pixels, valid until the next present.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* chromalo_shown_rgba() {
+  return g_platform ? g_platform->ShownRgba() : nullptr;
 }
 
 namespace chromalo {
@@ -168,11 +179,11 @@ WebOptions WebPageOptions() {
 
 WebPlatform::WebPlatform(const WebOptions& options) : WindowCore(kPacing, options.no_mouse) {
   SetFrameInterval(kFrameIntervalMs);
+  g_platform = this;  // the page's canvas asks for the picture from its first layout on
   chromalo_js_init();
   Listen(this, true);
   listening_ = true;
   if (options.keep) work_ = OpenWebStore();
-  g_platform = this;
 }
 
 WebPlatform::~WebPlatform() {
@@ -267,13 +278,17 @@ Rect Around(const std::vector<Rect>& rects) {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+// The colours with red and blue swapped: the scaler's 0xAARRGGBB words then lie in
+// memory as the page's R, G, B, A bytes.
+ColourTable PageOrder(const ColourTable& colours) {
+  ColourTable swapped = colours;
+  for (Rgb& c : swapped) std::swap(c.r, c.b);
+  return swapped;
+}
+
 }  // namespace
 
-// The page draws its canvas again itself when it is resized.
-void WebPlatform::Present(bool) {
-  std::vector<Rect> changed = shown().TakeChanged(*surface());
-  if (changed.empty()) return;
-  if (changed.size() > kMostRectsSent) changed = {Around(changed)};
+void WebPlatform::ToRgba(const std::vector<Rect>& rects, std::vector<std::uint8_t>& rgba_out) {
   const Page& page = shown().shown();
   const ColourTable& colours = shown().colours();
   std::array<std::uint32_t, 16> rgba{};  // each colour's RGBA bytes as they lie in memory
@@ -282,20 +297,55 @@ void WebPlatform::Present(bool) {
     std::memcpy(&rgba[i], bytes, 4);
   }
   std::size_t pixels = 0;
-  rects_.clear();
-  for (const Rect& r : changed) {
-    rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
-    pixels += static_cast<std::size_t>(r.w) * r.h;
-  }
-  rgba_.resize(pixels * 4);
-  std::uint8_t* out = rgba_.data();
-  for (const Rect& r : changed) {
+  for (const Rect& r : rects) pixels += static_cast<std::size_t>(r.w) * r.h;
+  rgba_out.resize(pixels * 4);
+  std::uint8_t* out = rgba_out.data();
+  for (const Rect& r : rects) {
     for (int y = r.y; y < r.y + r.h; ++y) {
       const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
       for (int x = 0; x < r.w; ++x, out += 4) std::memcpy(out, &rgba[row[x] & 15], 4);
     }
   }
+}
+
+// The page draws its canvas again itself when it is resized.
+void WebPlatform::Present(bool) {
+  std::vector<Rect> changed = shown().TakeChanged(*surface());
+  if (changed.empty()) return;
+  presented_ = true;
+  if (changed.size() > kMostRectsSent) changed = {Around(changed)};
+  rects_.clear();
+  if (scaler_.out_w() > 0) {
+    const ColourTable colours = PageOrder(shown().colours());
+    for (const Rect& r : changed) {
+      const Rect o = scaler_.Scale(shown().shown().data(), colours, r, scaled_.data(), scaler_.out_w());
+      rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h, o.x, o.y, o.w, o.h});
+    }
+    chromalo_js_present_scaled(reinterpret_cast<const std::uint8_t*>(scaled_.data()), scaler_.out_w(),
+                               scaler_.out_h(), rects_.data(), static_cast<int>(changed.size()));
+    return;
+  }
+  for (const Rect& r : changed) rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+  ToRgba(changed, rgba_);
   chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
+}
+
+const std::uint8_t* WebPlatform::ShowScaled(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w != scaler_.out_w() || h != scaler_.out_h()) {
+    scaler_.Configure(kScreenWidth, kScreenHeight, w, h);
+    scaled_.assign(static_cast<std::size_t>(w) * h, 0);
+  }
+  if (w == 0 || h == 0 || !presented_) return nullptr;
+  scaler_.Scale(shown().shown().data(), PageOrder(shown().colours()), Rect{0, 0, kScreenWidth, kScreenHeight},
+                scaled_.data(), w);
+  return reinterpret_cast<const std::uint8_t*>(scaled_.data());
+}
+
+const std::uint8_t* WebPlatform::ShownRgba() {
+  ToRgba({Rect{0, 0, kScreenWidth, kScreenHeight}}, whole_rgba_);
+  return whole_rgba_.data();
 }
 
 // ---- The end ----
