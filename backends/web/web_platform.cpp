@@ -308,7 +308,8 @@ void WebPlatform::ToRgba(const std::vector<Rect>& rects, std::vector<std::uint8_
   }
 }
 
-// The page draws its canvas again itself when it is resized.
+// Scaled for the picture canvas while the page shows one (it asks for all of it
+// again through ShowScaled when it is resized), else as the picture's own pixels.
 void WebPlatform::Present(bool) {
   std::vector<Rect> changed = shown().TakeChanged(*surface());
   if (changed.empty()) return;
