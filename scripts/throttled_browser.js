@@ -77,16 +77,19 @@ function installReader() {
     pressToPresent() {
       return new Promise((resolve) => {
         let pressed = -1;
-        const present = ChromaloCanvas.present;
-        ChromaloCanvas.present = function () {
-          const result = present.apply(this, arguments);
-          if (pressed >= 0) {
-            ChromaloCanvas.present = present;
-            const shown = performance.now() - pressed;
-            requestAnimationFrame(() => resolve({ present: shown, frame: performance.now() - pressed }));
-          }
-          return result;
-        };
+        // The program sends its changes by either function (see web_canvas.js).
+        const names = ['present', 'presentScaled'], originals = names.map((name) => ChromaloCanvas[name]);
+        names.forEach((name, i) => {
+          ChromaloCanvas[name] = function () {
+            const result = originals[i].apply(this, arguments);
+            if (pressed >= 0) {
+              names.forEach((n, j) => { ChromaloCanvas[n] = originals[j]; });
+              const shown = performance.now() - pressed;
+              requestAnimationFrame(() => resolve({ present: shown, frame: performance.now() - pressed }));
+            }
+            return result;
+          };
+        });
         window.addEventListener('pointerdown', (e) => { pressed = e.timeStamp; }, { capture: true, once: true });
       });
     },
