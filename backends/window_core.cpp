@@ -7,13 +7,6 @@
 
 namespace chromalo {
 
-namespace {
-
-// Even with nothing to wait for, a quiet wait ends now and then (it costs nothing).
-constexpr double kLongestWaitMs = 1000.0;
-
-}  // namespace
-
 // ---- Poll points ----
 
 void WindowCore::Poll() {
@@ -69,7 +62,7 @@ void WindowCore::WaitQuietly() {
     return;
   }
   const double now = NowMs();
-  double wait = kLongestWaitMs;
+  double wait = pacing_.longest_wait_ms;
   if (quiet_.clock_matters()) {
     wait = std::min(wait, MsToNextHundredth() + 10.0 * (quiet_.hundredths_to_wait() - 1));
   }

@@ -41,6 +41,8 @@ struct PollPacing {
   double tone_slice_ms = 2.0;
   // A present counts as activity (keeps the short steps while the screen changes).
   bool present_is_activity = false;
+  // Even with nothing to wait for, a quiet wait ends after this long.
+  double longest_wait_ms = 1000.0;
 };
 
 class WindowCore : public Platform {

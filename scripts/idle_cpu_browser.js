@@ -10,15 +10,19 @@
 // Each is measured after the page has stood SETTLE seconds in its state (default 45):
 // in its first half minute the browser still compiles the program's hot code into
 // faster code in the background, which is a cost of loading, not of waiting.
-// Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR SECONDS [SETTLE]
+// The saver is also measured second by second, each phase beside its own floor.
+// Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR[,SITE_DIR2...] SECONDS [SETTLE]
 'use strict';
 const fs = require('fs');
 const { chromium } = require('playwright-core');
 const { serve, launchChromium } = require('../tests/backends/web/page_server');
 
-const [siteDir, secondsText] = process.argv.slice(2);
+const [siteDir_, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);
 const settle = Number(process.argv[4] || 45);
+// The saver's phases follow the clock (7 s each, none in the last seconds of a
+// minute), so it is measured long enough to take in at least two of each.
+const phaseSeconds = Math.max(seconds, 45);
 
 // User and system ticks of all descendants of the process (the browser's processes
 // are this script's children and theirs).
@@ -47,20 +51,59 @@ function treeTicks(pid) {
 
 const TICKS = 100;  // getconf CLK_TCK on Linux
 
-async function measure(open, settleSeconds = settle) {
+async function measure(open, settleSeconds = settle, phases = null) {
   const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 960 }, deviceScaleFactor: 1 });
     await open(page);
     await page.waitForTimeout(settleSeconds * 1000);
+    if (phases) await page.evaluate(countShownPixels);
     const pid = process.pid;
     const t0 = Date.now(), c0 = treeTicks(pid);
-    await page.waitForTimeout(seconds * 1000);
+    const seconds_ = [];
+    if (phases) {
+      // Second by second, with the pixels the page was given in it.
+      let t = t0, c = c0, shown = 0;
+      for (let i = 0; i < phaseSeconds; ++i) {
+        await page.waitForTimeout(1000);
+        const now = Date.now(), ticks = treeTicks(pid), total = await page.evaluate(() => window.shownPixels);
+        seconds_.push({ percent: (100 * (ticks - c) / TICKS) / ((now - t) / 1000), pixels: total - shown });
+        t = now; c = ticks; shown = total;
+      }
+    } else {
+      await page.waitForTimeout(seconds * 1000);
+    }
     const t1 = Date.now(), c1 = treeTicks(pid);
-    return (100 * (c1 - c0) / TICKS) / ((t1 - t0) / 1000);
+    const all = (100 * (c1 - c0) / TICKS) / ((t1 - t0) / 1000);
+    if (phases) phases.push(...seconds_);
+    return all;
   } finally {
     await browser.close();
   }
+}
+
+// Counts in window.shownPixels the pixels the program hands the page.
+function countShownPixels() {
+  window.shownPixels = 0;
+  const canvas = window.ChromaloCanvas;
+  for (const name of ['present', 'presentScaled']) {
+    const present = canvas[name];
+    if (!present) continue;
+    canvas[name] = function (a, b) {
+      for (const r of name === 'present' ? a : b) window.shownPixels += r[2] * r[3];
+      return present(a, b);
+    };
+  }
+}
+
+// The mean of the seconds of one saver phase, leaving out those beside a change of
+// phase (partly the other one): the palette phase changes most of the screen in
+// every second (hundreds of thousands of pixels), the sparkle phase some 30,000.
+function phaseMean(seconds_, palette) {
+  const isPalette = (s) => s.pixels > 100000;
+  const kept = seconds_.filter((s, i) => isPalette(s) === palette &&
+    (i === 0 || isPalette(seconds_[i - 1]) === palette) && (i + 1 === seconds_.length || isPalette(seconds_[i + 1]) === palette));
+  return kept.length ? { percent: kept.reduce((a, s) => a + s.percent, 0) / kept.length, n: kept.length } : null;
 }
 
 // A floor page: `change(n)` gives the rectangles (x, y, w, h) its n-th step changes.
@@ -92,7 +135,8 @@ const FLOORS = {
 };
 const FLOOR_SETTLE = 5;
 
-(async () => {
+// The states of one build of the page.
+async function measureSite(siteDir) {
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const load = async (page) => {
@@ -123,26 +167,41 @@ const FLOOR_SETTLE = 5;
     await click(page, 344, 85);
   });
   // The saver, started on a picture's screen by a click on its box.
+  const saverSeconds = [];
   const saver = await measure(async (page) => {
     await toChooser(page);
     await click(page, 344, 85);
     await click(page, 12, 12);
-  });
+  }, settle, saverSeconds);
+  server.close();
+  return { siteDir, title, chooser, timer, saver,
+           palette: phaseMean(saverSeconds, true), sparkle: phaseMean(saverSeconds, false) };
+}
+
+(async () => {
+  // Several builds (SITE_DIR,SITE_DIR2,...) are measured one after the other beside
+  // the same empty and floor pages.
+  const sites = [];
+  for (const siteDir of siteDir_.split(',')) sites.push(await measureSite(siteDir));
   const empty = await measure(async (page) => { await page.goto('about:blank'); });
   const floors = {};
   for (const [name, html] of Object.entries(FLOORS)) {
     floors[name] = await measure(async (page) => { await page.setContent(html); }, FLOOR_SETTLE);
   }
-  server.close();
   const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}x` : 'n/a');
-  console.log(`browser    chooser page ${chooser.toFixed(2)} %   title prompt ${title.toFixed(2)} %   ` +
-              `colouring with a countdown ${timer.toFixed(2)} %   saver ${saver.toFixed(2)} %   ` +
-              `empty page ${empty.toFixed(2)} %   ` +
-              `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)`);
+  const phase = (p, floor) => (p ? `${p.percent.toFixed(2)} % (${ratio(p.percent, floor)} its floor, ${p.n} s)` : 'not seen');
+  for (const f of sites) {
+    const which = sites.length > 1 ? ` [${f.siteDir}]` : '';
+    console.log(`browser    chooser page ${f.chooser.toFixed(2)} %   title prompt ${f.title.toFixed(2)} %   ` +
+                `colouring with a countdown ${f.timer.toFixed(2)} %   saver ${f.saver.toFixed(2)} %   ` +
+                `empty page ${empty.toFixed(2)} %   ` +
+                `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)${which}`);
+    console.log(`browser    title prompt ${ratio(f.title, floors.textLine)} its floor, saver ${ratio(f.saver, floors.wholeScreen)} ` +
+                `the whole-screen floor; saver phases: palette ${phase(f.palette, floors.wholeScreen)}, ` +
+                `sparkles ${phase(f.sparkle, floors.tiles)}${which}`);
+  }
   console.log(`browser    floors: text line ${floors.textLine.toFixed(2)} %   tiles ${floors.tiles.toFixed(2)} %   ` +
-              `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s);   ` +
-              `title prompt ${ratio(title, floors.textLine)} its floor, saver ${ratio(saver, floors.wholeScreen)} ` +
-              `the whole-screen floor`);
+              `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s)`);
 })().catch((e) => {
   console.log(String(e));
   process.exit(1);

@@ -3,7 +3,7 @@
 // program keeps its pace: the title's letter-cycle passes a second, the screen
 // saver's sparkles a second, and how long a click on a crayon and on a region takes
 // to reach the canvas (from the input event to the program's present of its
-// result; the page's compositor shows it at its next frame).
+// result, and to the start of the animation frame that draws it).
 // Usage: NODE_PATH=.../node_modules node throttled_browser.js SITE_DIR [SECONDS] [RATE]
 //   (the browser test installs playwright-core in build/web/node/node_modules)
 'use strict';
@@ -18,17 +18,19 @@ const throttle = Number(rateText || 4);
 // The page shows surface pixel (x, y) of a 1280 x 960 page at (2x + 1, (y + 0.5) * 960 / 350).
 const at = (x, y) => [2 * x + 1, (y + 0.5) * 960 / 350];
 
-// In the page: colours read from the canvas, which shows surface pixel (x, y) whole
-// at its centre ((x + 0.5) * 2, (y + 0.5) * 960 / 350 in the 1280 x 960 page, the
-// picture filling the canvas).
+// In the page: colours read from the canvas that holds the picture: the picture
+// canvas over the page's canvas (or the page's canvas, when it draws the picture
+// itself, filling it), whose surface pixel (x, y) is whole at its centre.
 function installReader() {
   const palette = [0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F];
   const rgb = (v) => [((v >> 2) & 1) * 0xAA + ((v >> 5) & 1) * 0x55, ((v >> 1) & 1) * 0xAA + ((v >> 4) & 1) * 0x55,
                       (v & 1) * 0xAA + ((v >> 3) & 1) * 0x55];
   const colour = new Map(palette.map((v, n) => [rgb(v).join(','), n]));
-  const canvas = document.getElementById('screen');
+  const picture = document.getElementById('picture');
+  const shown = () => (picture && getComputedStyle(picture).display !== 'none' ? picture : document.getElementById('screen'));
   // The RGB of surface pixels x..x+w-1, y..y+h-1, row by row.
   const read = (x, y, w, h) => {
+    const canvas = shown();
     const kx = canvas.width / 640, ky = canvas.height / 350;
     const cx = (i) => Math.floor((x + i + 0.5) * kx), cy = (j) => Math.floor((y + j + 0.5) * ky);
     const x0 = cx(0), y0 = cy(0), dw = cx(w - 1) - x0 + 1, dh = cy(h - 1) - y0 + 1;
@@ -69,19 +71,25 @@ function installReader() {
         step();
       });
     },
-    // The time from the next pointer press to the program's next present after it.
+    // The time from the next pointer press to the program's next present after it,
+    // and to the animation frame that follows it (the frame whose picture the
+    // compositor draws with the change in it).
     pressToPresent() {
       return new Promise((resolve) => {
         let pressed = -1;
-        const present = ChromaloCanvas.present;
-        ChromaloCanvas.present = function () {
-          const result = present.apply(this, arguments);
-          if (pressed >= 0) {
-            ChromaloCanvas.present = present;
-            resolve(performance.now() - pressed);
-          }
-          return result;
-        };
+        // The program sends its changes by either function (see web_canvas.js).
+        const names = ['present', 'presentScaled'], originals = names.map((name) => ChromaloCanvas[name]);
+        names.forEach((name, i) => {
+          ChromaloCanvas[name] = function () {
+            const result = originals[i].apply(this, arguments);
+            if (pressed >= 0) {
+              names.forEach((n, j) => { ChromaloCanvas[n] = originals[j]; });
+              const shown = performance.now() - pressed;
+              requestAnimationFrame(() => resolve({ present: shown, frame: performance.now() - pressed }));
+            }
+            return result;
+          };
+        });
         window.addEventListener('pointerdown', (e) => { pressed = e.timeStamp; }, { capture: true, once: true });
       });
     },
@@ -155,8 +163,8 @@ async function run(browser, url, rate) {
       const r = await run(browser, url, rate);
       console.log(`CPU ${rate}x slower: title ${r.letterRate.toFixed(1)} letter-cycle passes a second ` +
                   `(${r.samples} samples, longest gap ${r.gap.toFixed(0)} ms); saver about ` +
-                  `${r.sparkles.toFixed(0)} sparkles a second; press to present: crayon ${r.crayon.toFixed(1)} ms, ` +
-                  `region ${r.region.toFixed(1)} ms`);
+                  `${r.sparkles.toFixed(0)} sparkles a second; press to present (to its frame): crayon ${r.crayon.present.toFixed(1)} ` +
+                  `(${r.crayon.frame.toFixed(1)}) ms, region ${r.region.present.toFixed(1)} (${r.region.frame.toFixed(1)}) ms`);
     }
   } finally {
     await browser.close();

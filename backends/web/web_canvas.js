@@ -1,137 +1,145 @@
-// The page's canvas. The program's 640 x 350 picture lives in an off-screen canvas
-// (`source`); it is enlarged by whole pixels without smoothing into a second one
-// (`middle`) and drawn from there into the 4:3 box of the visible canvas, smoothing
-// only the remaining step, so that every pixel keeps hard edges and rows come out
-// evenly tall. Loaded before the program (emscripten's pre-js).
+// The page's canvases. The page's canvas (`screen`) takes the input and the layout;
+// the picture is shown in a canvas of its own (`picture`) laid over the picture's
+// 4:3 box, with one pixel for each device pixel of the box: the program scales the
+// picture to it (sharp scaling: whole pixels with hard edges, rows and columns
+// evenly sized, only the pixels on a boundary mixed) and sends only what changed,
+// which is put straight into that canvas; nothing is drawn while nothing changes, and
+// the browser composes the page only when something did. The program's 640 x 350
+// picture itself (`source`) is brought up to date when someone reads it: whoever
+// takes over the drawing (the touch layout) draws it into the page's canvas, the
+// picture canvas is hidden and told to the program meanwhile, and the program sends
+// the picture's own pixels instead. Loaded before the program (emscripten's pre-js).
 var ChromaloCanvas = (function () {
   const W = 640, H = 350;
   const state = {
     canvas: null,
     source: null,
-    middle: null,
-    middleStale: true,  // the enlargement is to be made again from the source
-    hasPicture: false,  // the program has sent its first picture
-    letterbox: null,    // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
-    paint: null,        // what draws the canvas: repaint, or what the page put in its place
+    sourceStale: false,  // the source misses changes sent to the picture canvas alone
+    picture: null,
+    shown: false,        // the picture canvas shows the picture (the program scales for it)
+    hasPicture: false,   // the program has sent its first picture
+    letterbox: null,     // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
+    program: null,       // { scaled(w, h), shown() }: the picture from the program
+    changes: null,       // what the program has just sent for the picture canvas
+    paint: null,         // what draws the picture: repaint, or what the page put in its place
+    painted: false,      // repaint drew in the last call of paint
   };
 
   function context(canvas) {
     return canvas.getContext('2d', { alpha: false });
   }
 
-  // Gives the canvas as many pixels as its place in the layout has device pixels;
-  // true when that changed its size.
-  function fitToLayout() {
-    const canvas = state.canvas;
+  function syncSource() {
+    if (!state.sourceStale) return;
+    context(state.source).putImageData(state.program.shown(), 0, 0);
+    state.sourceStale = false;
+  }
+
+  // Places the picture canvas over the picture's box in the page's canvas, with one
+  // pixel for each device pixel of the box; true when its size changed.
+  function placePicture() {
+    const picture = state.picture;
     const dpr = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
-    const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
-    if (canvas.width === w && canvas.height === h) return false;
-    canvas.width = w;
-    canvas.height = h;
+    const r = state.canvas.getBoundingClientRect();
+    const box = state.letterbox(Math.max(1, Math.round(r.width * dpr)), Math.max(1, Math.round(r.height * dpr)));
+    const style = picture.style;
+    style.left = `${r.left + box.x / dpr}px`;
+    style.top = `${r.top + box.y / dpr}px`;
+    style.width = `${box.w / dpr}px`;
+    style.height = `${box.h / dpr}px`;
+    if (picture.width === box.w && picture.height === box.h) return false;
+    picture.width = box.w;
+    picture.height = box.h;
     return true;
   }
 
-  // The enlargement by whole pixels that fits the box.
-  function wholeScale(box) {
-    return { kx: Math.max(1, Math.floor(box.w / W)), ky: Math.max(1, Math.floor(box.h / H)) };
-  }
-
-  function middleFits(scale) {
-    const middle = state.middle;
-    return !state.middleStale && middle.width === scale.kx * W && middle.height === scale.ky * H;
-  }
-
-  function remakeMiddle(scale) {
-    const middle = state.middle;
-    middle.width = scale.kx * W;
-    middle.height = scale.ky * H;
-    const mctx = context(middle);
-    mctx.imageSmoothingEnabled = false;
-    mctx.drawImage(state.source, 0, 0, middle.width, middle.height);
-    state.middleStale = false;
-  }
-
-  // Smoothing only where the box is no whole multiple of the picture.
-  function setSmoothing(ctx, box) {
-    ctx.imageSmoothingEnabled = !(box.w === state.middle.width && box.h === state.middle.height);
-    ctx.imageSmoothingQuality = 'low';
-  }
-
-  // Draws the canvas again over the picture's rectangles `rects` (surface pixels x,
-  // y, w, h) alone; two canvas pixels around take in the smoothing across their edges.
-  function drawRects(ctx, box, rects) {
-    setSmoothing(ctx, box);
-    for (const r of rects) {
-      const x0 = Math.floor(box.x + r[0] * box.w / W) - 2, y0 = Math.floor(box.y + r[1] * box.h / H) - 2;
-      const x1 = Math.ceil(box.x + (r[0] + r[2]) * box.w / W) + 2;
-      const y1 = Math.ceil(box.y + (r[1] + r[3]) * box.h / H) + 2;
-      ctx.save();
-      ctx.beginPath();
-      ctx.rect(x0, y0, x1 - x0, y1 - y0);
-      ctx.clip();
-      ctx.drawImage(state.middle, box.x, box.y, box.w, box.h);
-      ctx.restore();
-    }
-  }
-
-  // Draws the canvas. `rects`, when given, are all that changed since the last
-  // repaint: only the canvas over them is drawn again, which is the same as drawing
-  // it all while the canvas and the enlargement are as they were.
+  // Shows the picture. `rects`, when given, are all that changed since the last
+  // repaint, and the program has sent them for the picture canvas as it is. The
+  // page's canvas itself shows only black around the picture: it keeps a single
+  // pixel while the picture canvas is on it.
   function repaint(rects) {
-    const resized = fitToLayout();
+    state.painted = true;
     const canvas = state.canvas;
-    const ctx = context(canvas);
-    const box = state.letterbox(canvas.width, canvas.height);
-    const scale = wholeScale(box);
-    if (rects && !resized && state.hasPicture && middleFits(scale)) {
-      drawRects(ctx, box, rects);
-      return;
+    if (canvas.width !== 1 || canvas.height !== 1) {
+      canvas.width = canvas.height = 1;
+      const ctx = context(canvas);
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, 1, 1);
     }
-    ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
     if (!state.hasPicture) return;
-    if (!middleFits(scale)) remakeMiddle(scale);
-    setSmoothing(ctx, box);
-    ctx.drawImage(state.middle, box.x, box.y, box.w, box.h);
+    const picture = state.picture;
+    const resized = placePicture();
+    const ctx = context(picture);
+    const changes = state.changes;
+    if (rects && changes && state.shown && !resized && changes.image.width === picture.width &&
+        changes.image.height === picture.height) {
+      for (const r of changes.rects) ctx.putImageData(changes.image, 0, 0, r[4], r[5], r[6], r[7]);
+    } else {
+      const image = state.program.scaled(picture.width, picture.height);
+      if (image) ctx.putImageData(image, 0, 0);
+      state.shown = true;
+    }
+    picture.hidden = false;
+  }
+
+  // Draws with what draws now; the picture canvas stays only while repaint draws.
+  function paint(rects) {
+    state.painted = false;
+    state.paint(rects);
+    state.changes = null;
+    if (!state.painted && state.shown) {
+      state.shown = false;
+      state.picture.hidden = true;
+      state.program.scaled(0, 0);
+    }
   }
 
   // Puts the images (ImageData) into the picture at the rectangles (x, y, w, h) and
   // shows them.
   function present(rects, images) {
+    syncSource();
     const source = context(state.source);
-    const middle = state.middle;
-    const kx = middle.width / W, ky = middle.height / H;
-    const mctx = state.middleStale ? null : context(middle);
-    rects.forEach(function (r, i) {
-      source.putImageData(images[i], r[0], r[1]);
-      // The enlargement by whole pixels is brought up to date where it changed.
-      if (mctx) {
-        mctx.imageSmoothingEnabled = false;
-        mctx.drawImage(state.source, r[0], r[1], r[2], r[3], r[0] * kx, r[1] * ky, r[2] * kx, r[3] * ky);
-      }
-    });
+    rects.forEach(function (r, i) { source.putImageData(images[i], r[0], r[1]); });
     const first = !state.hasPicture;
     state.hasPicture = true;
-    state.paint(first || !mctx ? undefined : rects);
+    paint(first ? undefined : rects);
   }
 
-  // `letterbox` gives the picture's box (the program's own computation).
-  function init(letterbox) {
+  // Shows what the program scaled for the picture canvas: `image` holds it all, the
+  // rectangles (x, y, w, h of the picture, then the canvas rectangle showing them)
+  // what changed.
+  function presentScaled(image, rects) {
+    state.sourceStale = true;
+    const first = !state.hasPicture;
+    state.hasPicture = true;
+    state.changes = { image: image, rects: rects };
+    paint(first ? undefined : rects.map(function (r) { return r.slice(0, 4); }));
+  }
+
+  // `letterbox` gives the picture's box (the program's own computation), `program`
+  // the picture as the program has it.
+  function init(letterbox, program) {
     state.letterbox = letterbox;
+    state.program = program;
     state.canvas = document.getElementById('screen');
     state.source = document.createElement('canvas');
     state.source.width = W;
     state.source.height = H;
-    state.middle = document.createElement('canvas');
+    const picture = state.picture = document.createElement('canvas');
+    picture.id = 'picture';
+    picture.hidden = true;
+    picture.style.position = 'fixed';
+    picture.style.pointerEvents = 'none';
+    picture.style.imageRendering = 'pixelated';
+    state.canvas.after(picture);
     state.paint = repaint;
-    window.addEventListener('resize', function () { state.paint(); });
-    if (window.ResizeObserver) new ResizeObserver(function () { state.paint(); }).observe(state.canvas);
+    window.addEventListener('resize', function () { paint(); });
+    if (window.ResizeObserver) new ResizeObserver(function () { paint(); }).observe(state.canvas);
     window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     state.canvas.dataset.state = 'running';
     const loading = document.getElementById('loading');
     if (loading) loading.hidden = true;
-    repaint();
+    paint();
     return state.canvas;
   }
 
@@ -172,11 +180,11 @@ var ChromaloCanvas = (function () {
   // the canvas (it draws the picture its own way while it is on).
   const view = {
     get canvas() { return state.canvas; },
-    get source() { return state.source; },
+    get source() { syncSource(); return state.source; },
     get hasPicture() { return state.hasPicture; },
     get repaint() { return state.paint; },
     set repaint(paint) { state.paint = paint; },
   };
 
-  return { init: init, present: present, ended: ended, setHelp: setHelp, setIcon: setIcon, view: view };
+  return { init: init, present: present, presentScaled: presentScaled, ended: ended, setHelp: setHelp, setIcon: setIcon, view: view };
 })();

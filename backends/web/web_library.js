@@ -9,6 +9,17 @@ mergeInto(LibraryManager.library, {
     const canvas = ChromaloCanvas.init(function (w, h) {
       const box = _chromalo_letterbox(w, h) >> 2;
       return { x: HEAP32[box], y: HEAP32[box + 1], w: HEAP32[box + 2], h: HEAP32[box + 3] };
+    }, {
+      // The picture scaled to w x h pixels for the picture canvas (ImageData), null
+      // while there is none; (0, 0): the picture canvas is not shown.
+      scaled: function (w, h) {
+        const at = _chromalo_show_scaled(w, h);
+        return at ? new ImageData(new Uint8ClampedArray(HEAPU8.buffer, at, w * h * 4), w, h) : null;
+      },
+      // The shown picture's 640 x 350 pixels (ImageData).
+      shown: function () {
+        return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, _chromalo_shown_rgba(), 640 * 350 * 4), 640, 350);
+      },
     });
     ChromaloInput.init(canvas);
     ChromaloAudio.init();
@@ -44,6 +55,15 @@ mergeInto(LibraryManager.library, {
       at += size;
     }
     ChromaloCanvas.present(list, images);
+  },
+
+  // The same for the picture canvas: `count` rectangles of the picture, x, y, w, h
+  // each followed by the canvas rectangle that shows them, changed in the w x h RGBA
+  // pixels at `scaled`.
+  chromalo_js_present_scaled: function (scaled, w, h, rects, count) {
+    const list = [];
+    for (let i = 0; i < count; ++i) list.push(Array.from(HEAP32.subarray((rects >> 2) + 8 * i, (rects >> 2) + 8 * i + 8)));
+    ChromaloCanvas.presentScaled(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, scaled, w * h * 4), w, h), list);
   },
 
   chromalo_js_help: function (text) {

@@ -12,6 +12,9 @@ void chromalo_js_init();
 // Puts `count` rectangles of RGBA pixels on the canvas: `rects` holds x, y, w, h for
 // each, and their pixels follow one another in `rgba`.
 void chromalo_js_present(const std::uint8_t* rgba, const int* rects, int count);
+// The same for the picture canvas: `count` rectangles of the picture (x, y, w, h,
+// then the canvas rectangle that shows them) changed in `scaled`, w x h RGBA pixels.
+void chromalo_js_present_scaled(const std::uint8_t* scaled, int w, int h, const int* rects, int count);
 // The text of the page's help panel.
 void chromalo_js_help(const char* text);
 // Makes size x size RGBA pixels the page's icon.

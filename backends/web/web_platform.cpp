@@ -11,7 +11,9 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "backends/presentation.h"
 #include "backends/tone_synth.h"
@@ -35,7 +37,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* chromalo_letterbox(int w, int h) {
 
 namespace {
 
-// The running program's platform, which given images go to.
+// The running program's platform, which given images and the page's canvas go to.
 chromalo::WebPlatform* g_platform = nullptr;
 // Where the page puts a given file's bytes or a decoded image's parts.
 std::vector<std::uint8_t> g_room;
@@ -99,6 +101,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE int chromalo_remove_picture(int number) {
   return 1;
 }
 
+// The page shows the picture in a canvas of w x h device pixels (0 x 0: no longer):
+// the picture's RGBA pixels at that size, null while there is none yet.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* chromalo_show_scaled(int w, int h) {
+  return g_platform ? g_platform->ShowScaled(w, h) : nullptr;
+}
+
+// The shown picture's 640 x 350 RGBA pixels, valid until the next present.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* chromalo_shown_rgba() {
+  return g_platform ? g_platform->ShownRgba() : nullptr;
+}
+
 namespace chromalo {
 
 namespace {
@@ -112,10 +125,13 @@ namespace {
 // nothing happens (no input, no change on screen) the steps are 60 ms, wider than on
 // the desktop, since every wake of the page costs more. The page gets the processor
 // at least every 16 ms while the program polls, and every 10 ms while tones play.
+// A program that only waits (for input, or for the clock to reach a moment it named,
+// such as a countdown's next minute) sleeps until then, up to 10 s, rather than
+// waking every second: input and the page's closing end the sleep at once.
 constexpr PollPacing kPacing{.burst = 4, .interval_ms = 4.0, .idle_interval_ms = 60.0, .idle_after_ms = 250.0,
                              .max_lag_ms = 20.0, .max_run_ms = 16.0,
                              .free_polls_after_wait = QuietPolls::kQuietPolls, .tone_slice_ms = 10.0,
-                             .present_is_activity = true};
+                             .present_is_activity = true, .longest_wait_ms = 10000.0};
 constexpr double kFrameIntervalMs = 1000.0 / 60.0;
 
 WebPlatform* Self(void* user_data) { return static_cast<WebPlatform*>(user_data); }
@@ -175,11 +191,11 @@ WebOptions WebPageOptions() {
 
 WebPlatform::WebPlatform(const WebOptions& options) : WindowCore(kPacing, options.no_mouse) {
   SetFrameInterval(kFrameIntervalMs);
+  g_platform = this;  // the page's canvas asks for the picture from its first layout on
   chromalo_js_init();
   Listen(this, true);
   listening_ = true;
   if (options.keep) work_ = OpenWebStore();
-  g_platform = this;
 }
 
 WebPlatform::~WebPlatform() {
@@ -257,24 +273,93 @@ bool WebPlatform::OnKey(const std::string& text, bool shift) {
 
 // ---- Presenting ----
 
-// The page draws its canvas again itself when it is resized.
-void WebPlatform::Present(bool) {
-  const std::vector<Rect> changed = shown().TakeChanged(*surface());
+namespace {
+
+// Above this many changed rectangles one rectangle around them all is sent instead:
+// the page's cost is mostly per rectangle (a palette change touches hundreds of
+// tiles), and converting the pixels between them costs less than drawing each.
+constexpr std::size_t kMostRectsSent = 12;
+
+Rect Around(const std::vector<Rect>& rects) {
+  int x0 = rects[0].x, y0 = rects[0].y, x1 = x0 + rects[0].w, y1 = y0 + rects[0].h;
+  for (const Rect& r : rects) {
+    x0 = std::min(x0, r.x);
+    y0 = std::min(y0, r.y);
+    x1 = std::max(x1, r.x + r.w);
+    y1 = std::max(y1, r.y + r.h);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The colours with red and blue swapped: the scaler's 0xAARRGGBB words then lie in
+// memory as the page's R, G, B, A bytes.
+ColourTable PageOrder(const ColourTable& colours) {
+  ColourTable swapped = colours;
+  for (Rgb& c : swapped) std::swap(c.r, c.b);
+  return swapped;
+}
+
+}  // namespace
+
+void WebPlatform::ToRgba(const std::vector<Rect>& rects, std::vector<std::uint8_t>& rgba_out) {
   const Page& page = shown().shown();
   const ColourTable& colours = shown().colours();
-  rgba_.clear();
-  rects_.clear();
-  for (const Rect& r : changed) {
-    rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+  std::array<std::uint32_t, 16> rgba{};  // each colour's RGBA bytes as they lie in memory
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const std::uint8_t bytes[4] = {colours[i].r, colours[i].g, colours[i].b, 255};
+    std::memcpy(&rgba[i], bytes, 4);
+  }
+  std::size_t pixels = 0;
+  for (const Rect& r : rects) pixels += static_cast<std::size_t>(r.w) * r.h;
+  rgba_out.resize(pixels * 4);
+  std::uint8_t* out = rgba_out.data();
+  for (const Rect& r : rects) {
     for (int y = r.y; y < r.y + r.h; ++y) {
       const std::uint8_t* row = &page[DrawSurface::Index(r.x, y)];
-      for (int x = 0; x < r.w; ++x) {
-        const Rgb& c = colours[row[x] & 15];
-        rgba_.insert(rgba_.end(), {c.r, c.g, c.b, 255});
-      }
+      for (int x = 0; x < r.w; ++x, out += 4) std::memcpy(out, &rgba[row[x] & 15], 4);
     }
   }
-  if (!changed.empty()) chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
+}
+
+// Scaled for the picture canvas while the page shows one (it asks for all of it
+// again through ShowScaled when it is resized), else as the picture's own pixels.
+void WebPlatform::Present(bool) {
+  std::vector<Rect> changed = shown().TakeChanged(*surface());
+  if (changed.empty()) return;
+  presented_ = true;
+  if (changed.size() > kMostRectsSent) changed = {Around(changed)};
+  rects_.clear();
+  if (scaler_.out_w() > 0) {
+    const ColourTable colours = PageOrder(shown().colours());
+    for (const Rect& r : changed) {
+      const Rect o = scaler_.Scale(shown().shown().data(), colours, r, scaled_.data(), scaler_.out_w());
+      rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h, o.x, o.y, o.w, o.h});
+    }
+    chromalo_js_present_scaled(reinterpret_cast<const std::uint8_t*>(scaled_.data()), scaler_.out_w(),
+                               scaler_.out_h(), rects_.data(), static_cast<int>(changed.size()));
+    return;
+  }
+  for (const Rect& r : changed) rects_.insert(rects_.end(), {r.x, r.y, r.w, r.h});
+  ToRgba(changed, rgba_);
+  chromalo_js_present(rgba_.data(), rects_.data(), static_cast<int>(changed.size()));
+}
+
+const std::uint8_t* WebPlatform::ShowScaled(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w != scaler_.out_w() || h != scaler_.out_h()) {
+    scaler_.Configure(kScreenWidth, kScreenHeight, w, h);
+    scaled_.assign(static_cast<std::size_t>(w) * h, 0);
+  }
+  if (w == 0 || h == 0 || !presented_) return nullptr;
+  scaler_.Scale(shown().shown().data(), PageOrder(shown().colours()), Rect{0, 0, kScreenWidth, kScreenHeight},
+                scaled_.data(), w);
+  return reinterpret_cast<const std::uint8_t*>(scaled_.data());
+}
+
+const std::uint8_t* WebPlatform::ShownRgba() {
+  ToRgba({Rect{0, 0, kScreenWidth, kScreenHeight}}, whole_rgba_);
+  return whole_rgba_.data();
 }
 
 // ---- The end ----

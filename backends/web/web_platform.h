@@ -14,6 +14,7 @@
 
 #include "backends/given_images.h"
 #include "backends/web/web_store.h"
+#include "backends/presentation.h"
 #include "backends/window_core.h"
 
 namespace chromalo {
@@ -72,6 +73,13 @@ class WebPlatform final : public WindowCore {
   // Shown in the page's message line and the console.
   void Tell(const std::string& message) override;
 
+  // The page shows the picture in a canvas of w x h device pixels (0 x 0: not, the
+  // page draws it from the picture's own pixels): the picture scaled to that size,
+  // as RGBA bytes, which presents then keep up to date. Null without a picture yet.
+  const std::uint8_t* ShowScaled(int w, int h);
+  // The shown picture as 640 x 350 RGBA bytes.
+  const std::uint8_t* ShownRgba();
+
  private:
   // What the window core leaves to the backend.
   double NowMs() const override;
@@ -89,8 +97,15 @@ class WebPlatform final : public WindowCore {
 
   bool listening_ = false;
   std::unique_ptr<WebStore> work_;
+  // Converts the rectangles of the shown picture to RGBA bytes, one after another.
+  void ToRgba(const std::vector<Rect>& rects, std::vector<std::uint8_t>& out);
+
   std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint8_t> whole_rgba_;  // the whole picture, for the page to read
   std::vector<int> rects_;
+  SharpScaler scaler_;              // to the page's picture canvas, when it has one
+  std::vector<std::uint32_t> scaled_;
+  bool presented_ = false;          // the first present has been made
   Activity activity_ = Activity::kWholeScreen;
   GivenImages given_;
   Removals removals_;

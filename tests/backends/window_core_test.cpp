@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace chromalo {
@@ -15,7 +17,7 @@ namespace {
 
 class FakeWindow final : public WindowCore {
  public:
-  explicit FakeWindow(bool no_mouse = false) : WindowCore(PollPacing{}, no_mouse) {}
+  explicit FakeWindow(bool no_mouse = false, const PollPacing& pacing = {}) : WindowCore(pacing, no_mouse) {}
 
   void Finish() override {}
 
@@ -43,6 +45,7 @@ class FakeWindow final : public WindowCore {
 
   int presents = 0;
   double waited_ms = 0;  // in quiet waits
+  double longest_wait_ms = 0;
 
  private:
   double NowMs() const override { return now_; }
@@ -56,6 +59,7 @@ class FakeWindow final : public WindowCore {
   void Sleep(double ms) override { now_ += std::max(ms, 0.01); }
   void WaitForInput(double ms) override {
     waited_ms += ms;
+    longest_wait_ms = std::max(longest_wait_ms, ms);
     now_ += ms;
   }
   void Present(bool) override {
@@ -82,6 +86,22 @@ TEST(WindowCore, AWaitingProgramIsShownOnceAndThenOnlyWaits) {
   window.Redraw();
   for (int i = 0; i < 500; ++i) window.ReadKey();
   EXPECT_EQ(window.presents, 3);
+}
+
+// A program waiting on the clock for a moment it names (a countdown's next change)
+// sleeps until then in one wait, or as long as the backend allows.
+TEST(WindowCore, AWaitForANamedMomentLastsUpToTheLongestWait) {
+  for (const auto& [longest, expected] : {std::pair{1000.0, 1000.0}, std::pair{10000.0, 5000.0}}) {
+    DrawSurface surface;
+    FakeWindow window(false, PollPacing{.longest_wait_ms = longest});
+    window.Attach(surface);
+    const int start = DayHundredths(window.ReadClock());
+    for (int i = 0; i < 20 && window.longest_wait_ms == 0; ++i) {
+      window.ClockWaitUntil(start + 500);
+      window.ReadClock();
+    }
+    EXPECT_NEAR(window.longest_wait_ms, expected, 10.0) << "longest wait " << longest;
+  }
 }
 
 TEST(WindowCore, WithoutAMouseNoPressIsSeenAndNoClickStandsForAKey) {

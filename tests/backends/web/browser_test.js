@@ -253,37 +253,56 @@ function letterbox(w, h) {
   return { x: Math.floor((w - bw) / 2), y: Math.floor((h - bh) / 2), w: bw, h: bh };
 }
 
-// Reads the canvas: the surface pixel (x, y) is the canvas pixel at its centre, in the
-// 4:3 box of the canvas's size as it is at that moment (the page sizes its canvas when
-// the program starts, and again when the keypad or the help panel comes and goes);
-// also whether everything outside the box is black, and the box read.
+// Reads what the page shows: the surface pixel (x, y) is the pixel at its centre, in
+// the 4:3 box of the page's canvas as it is at that moment (the page sizes its
+// canvas when the program starts, and again when the keypad or the help panel comes
+// and goes); also whether everything outside the box is black, and the box read.
+// The picture is either drawn into the page's canvas (the touch layout) or held in
+// the picture canvas laid over the box, which the browser stretches to the box; that
+// canvas must then lie exactly on the box, and the page's canvas be black.
 async function readCanvas(page) {
   const result = await page.evaluate(({ letterboxSource, W, H }) => {
     const letterbox = new Function(`return ${letterboxSource}`)();
     const canvas = document.getElementById('screen');
-    const box = letterbox(canvas.width, canvas.height);
-    const ctx = canvas.getContext('2d');
-    const all = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-    const out = new Uint8Array(W * H * 3);
-    for (let y = 0; y < H; ++y) {
-      const cy = Math.floor(box.y + (y + 0.5) * box.h / H);
-      for (let x = 0; x < W; ++x) {
-        const cx = Math.floor(box.x + (x + 0.5) * box.w / W);
-        const s = 4 * (cy * canvas.width + cx), d = 3 * (y * W + x);
-        out[d] = all[s]; out[d + 1] = all[s + 1]; out[d + 2] = all[s + 2];
+    const picture = document.getElementById('picture');
+    const overlaid = picture && getComputedStyle(picture).display !== 'none';
+    const dpr = window.devicePixelRatio || 1;
+    const sr = canvas.getBoundingClientRect();
+    const width = overlaid ? Math.round(sr.width * dpr) : canvas.width;
+    const height = overlaid ? Math.round(sr.height * dpr) : canvas.height;
+    const box = letterbox(width, height);
+    const all = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let barsBlack = true;
+    if (overlaid) {
+      const pr = picture.getBoundingClientRect();
+      const near = (a, b) => Math.abs(a - b) < 0.01;
+      barsBlack = near(pr.left, sr.left + box.x / dpr) && near(pr.top, sr.top + box.y / dpr) &&
+                  near(pr.width, box.w / dpr) && near(pr.height, box.h / dpr);
+      for (let s = 0; s < all.length && barsBlack; s += 4) if (all[s] || all[s + 1] || all[s + 2]) barsBlack = false;
+    } else {
+      for (let y = 0; y < canvas.height && barsBlack; ++y) {
+        for (let x = 0; x < canvas.width; ++x) {
+          if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) continue;
+          const s = 4 * (y * canvas.width + x);
+          if (all[s] || all[s + 1] || all[s + 2]) { barsBlack = false; break; }
+        }
       }
     }
-    let barsBlack = true;
-    for (let y = 0; y < canvas.height && barsBlack; ++y) {
-      for (let x = 0; x < canvas.width; ++x) {
-        if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) continue;
-        const s = 4 * (y * canvas.width + x);
-        if (all[s] || all[s + 1] || all[s + 2]) { barsBlack = false; break; }
+    const from = overlaid ? picture : canvas;
+    const shown = overlaid ? picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data : all;
+    const at = overlaid ? { x: 0, y: 0, w: picture.width, h: picture.height } : box;
+    const out = new Uint8Array(W * H * 3);
+    for (let y = 0; y < H; ++y) {
+      const cy = Math.floor(at.y + (y + 0.5) * at.h / H);
+      for (let x = 0; x < W; ++x) {
+        const cx = Math.floor(at.x + (x + 0.5) * at.w / W);
+        const s = 4 * (cy * from.width + cx), d = 3 * (y * W + x);
+        out[d] = shown[s]; out[d + 1] = shown[s + 1]; out[d + 2] = shown[s + 2];
       }
     }
     let binary = '';
     for (let i = 0; i < out.length; i += 0x8000) binary += String.fromCharCode.apply(null, out.subarray(i, i + 0x8000));
-    return { pixels: btoa(binary), barsBlack, width: canvas.width, height: canvas.height, box };
+    return { pixels: btoa(binary), barsBlack, width, height, box };
   }, { letterboxSource: letterbox.toString(), W, H });
   return { ...result, pixels: Buffer.from(result.pixels, 'base64') };
 }
