@@ -11,6 +11,11 @@
 // in its first half minute the browser still compiles the program's hot code into
 // faster code in the background, which is a cost of loading, not of waiting.
 // The saver is also measured second by second, each phase beside its own floor.
+// Its phases follow the clock's seconds: started just after a minute begins, it
+// changes phase every 7 s until second 49; a phase running when the clock passes from
+// 59 to 0 lasts until second 50, so a saver measured at any other moment may show
+// one phase only. It is therefore started at the first full minute after settling
+// and measured over that minute's first SAVER_SECONDS.
 // Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR[,SITE_DIR2...] SECONDS [SETTLE]
 'use strict';
 const fs = require('fs');
@@ -20,9 +25,7 @@ const { serve, launchChromium } = require('../tests/backends/web/page_server');
 const [siteDir_, secondsText] = process.argv.slice(2);
 const seconds = Number(secondsText || 20);
 const settle = Number(process.argv[4] || 45);
-// The saver's phases follow the clock (7 s each, none in the last seconds of a
-// minute), so it is measured long enough to take in at least two of each.
-const phaseSeconds = Math.max(seconds, 45);
+const SAVER_SECONDS = 46;
 
 // User and system ticks of all descendants of the process (the browser's processes
 // are this script's children and theirs).
@@ -51,12 +54,15 @@ function treeTicks(pid) {
 
 const TICKS = 100;  // getconf CLK_TCK on Linux
 
-async function measure(open, settleSeconds = settle, phases = null) {
+// Measures the page after `open` and settling; `begin`, when given, then brings it
+// into the state measured.
+async function measure(open, settleSeconds = settle, phases = null, begin = null) {
   const browser = await launchChromium(chromium);
   try {
     const page = await browser.newPage({ viewport: { width: 1280, height: 960 }, deviceScaleFactor: 1 });
     await open(page);
     await page.waitForTimeout(settleSeconds * 1000);
+    if (begin) await begin(page);
     if (phases) await page.evaluate(countShownPixels);
     const pid = process.pid;
     const t0 = Date.now(), c0 = treeTicks(pid);
@@ -64,7 +70,7 @@ async function measure(open, settleSeconds = settle, phases = null) {
     if (phases) {
       // Second by second, with the pixels the page was given in it.
       let t = t0, c = c0, shown = 0;
-      for (let i = 0; i < phaseSeconds; ++i) {
+      for (let i = 0; i < SAVER_SECONDS; ++i) {
         await page.waitForTimeout(1000);
         const now = Date.now(), ticks = treeTicks(pid), total = await page.evaluate(() => window.shownPixels);
         seconds_.push({ percent: (100 * (ticks - c) / TICKS) / ((now - t) / 1000), pixels: total - shown });
@@ -166,13 +172,18 @@ async function measureSite(siteDir) {
     await page.waitForTimeout(1000);
     await click(page, 344, 85);
   });
-  // The saver, started on a picture's screen by a click on its box.
+  // The saver, started on a picture's screen by a click on its box just after a
+  // minute begins.
   const saverSeconds = [];
   const saver = await measure(async (page) => {
     await toChooser(page);
     await click(page, 344, 85);
-    await click(page, 12, 12);
-  }, settle, saverSeconds);
+  }, settle, saverSeconds, async (page) => {
+    const now = new Date();
+    await page.waitForTimeout((60 - now.getSeconds()) * 1000 - now.getMilliseconds() + 300);
+    await page.mouse.click(2 * 12 + 1, 12.5 * 960 / 350);
+    await page.waitForTimeout(1000);
+  });
   server.close();
   return { siteDir, title, chooser, timer, saver,
            palette: phaseMean(saverSeconds, true), sparkle: phaseMean(saverSeconds, false) };
@@ -195,7 +206,8 @@ async function measureSite(siteDir) {
     console.log(`browser    chooser page ${f.chooser.toFixed(2)} %   title prompt ${f.title.toFixed(2)} %   ` +
                 `colouring with a countdown ${f.timer.toFixed(2)} %   saver ${f.saver.toFixed(2)} %   ` +
                 `empty page ${empty.toFixed(2)} %   ` +
-                `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state)${which}`);
+                `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state, ` +
+                `the saver over its first ${SAVER_SECONDS} s from a minute's start)${which}`);
     console.log(`browser    title prompt ${ratio(f.title, floors.textLine)} its floor, saver ${ratio(f.saver, floors.wholeScreen)} ` +
                 `the whole-screen floor; saver phases: palette ${phase(f.palette, floors.wholeScreen)}, ` +
                 `sparkles ${phase(f.sparkle, floors.tiles)}${which}`);
