@@ -996,13 +996,23 @@ async function tabsFlow(browser, url) {
     return true;
   };
   check(!sameAsB(fresh.rgb), 'the colouring differs from the fresh picture outside the pointers');
-  // A's page 2 shows B's colouring, made small, in the picture's cell.
+  // A's page 2 shows B's colouring, made small, in the picture's cell. Page 1 differs
+  // there too, so the rest of the screen must show page 2 first: a click made while
+  // the Page 2 button is still down would be let go unheard.
   const page2 = expectedScreen('3-chooser2').rgb;
   await a.click(470, 312);
   await waitForCanvas(a.page, 'tab A\'s chooser shows tab B\'s colouring in the cell', (px) => {
-    let changed = 0;
-    for (let y = 56; y <= 114; ++y) for (let x = 311; x <= 378; ++x) changed += rgbKey(px, y * W + x) !== rgbKey(page2, y * W + x);
-    return changed > 50;
+    let changed = 0, elsewhere = 0;
+    for (let y = 0; y < H; ++y) {
+      for (let x = 0; x < W; ++x) {
+        const inCell = x >= 306 && x <= 383 && y >= 51 && y <= 119;  // the cell and its frame
+        if (!inCell && Math.abs(x - 470) < 24 && Math.abs(y - 312) < 24) continue;  // A's pointer
+        const differs = rgbKey(px, y * W + x) !== rgbKey(page2, y * W + x);
+        if (inCell) changed += differs;
+        else elsewhere += differs;
+      }
+    }
+    return changed > 50 && elsewhere === 0;
   });
   await a.click(344, 85);
   await waitForCanvas(a.page, 'tab A opens the picture with tab B\'s colouring', sameAsB);
