@@ -16,6 +16,10 @@
 // 59 to 0 lasts until second 50, so a saver measured at any other moment may show
 // one phase only. It is therefore started at the first full minute after settling
 // and measured over that minute's first SAVER_SECONDS.
+// Each floor page and the empty page are measured right after the state they stand
+// beside (the text line after the title, the empty page after the chooser and after
+// the countdown, the whole-screen and tiles floors after the saver), so that a change
+// in what else the machine runs between minutes moves both sides of a ratio alike.
 // Usage: NODE_PATH=.../node_modules node idle_cpu_browser.js SITE_DIR[,SITE_DIR2...] SECONDS [SETTLE]
 'use strict';
 const fs = require('fs');
@@ -141,7 +145,11 @@ const FLOORS = {
 };
 const FLOOR_SETTLE = 5;
 
-// The states of one build of the page.
+// The empty page and the floor pages, measured when asked.
+const measureEmpty = () => measure(async (page) => { await page.goto('about:blank'); });
+const measureFloor = (name) => measure(async (page) => { await page.setContent(FLOORS[name]); }, FLOOR_SETTLE);
+
+// The states of one build of the page, each followed by what it is set against.
 async function measureSite(siteDir) {
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
@@ -163,7 +171,9 @@ async function measureSite(siteDir) {
     await page.waitForTimeout(3000);
   };
   const title = await measure(load);
+  const floors = { textLine: await measureFloor('textLine') };
   const chooser = await measure(toChooser);
+  const empty = [await measureEmpty()];
   // Colouring picture 4, with a countdown of 45 minutes set in the chooser running.
   const timer = await measure(async (page) => {
     await toChooser(page);
@@ -172,6 +182,7 @@ async function measureSite(siteDir) {
     await page.waitForTimeout(1000);
     await click(page, 344, 85);
   });
+  empty.push(await measureEmpty());
   // The saver, started on a picture's screen by a click on its box just after a
   // minute begins.
   const saverSeconds = [];
@@ -184,36 +195,34 @@ async function measureSite(siteDir) {
     await page.mouse.click(2 * 12 + 1, 12.5 * 960 / 350);
     await page.waitForTimeout(1000);
   });
+  floors.wholeScreen = await measureFloor('wholeScreen');
+  floors.tiles = await measureFloor('tiles');
   server.close();
-  return { siteDir, title, chooser, timer, saver,
+  return { siteDir, title, chooser, timer, saver, empty, floors,
            palette: phaseMean(saverSeconds, true), sparkle: phaseMean(saverSeconds, false) };
 }
 
 (async () => {
-  // Several builds (SITE_DIR,SITE_DIR2,...) are measured one after the other beside
-  // the same empty and floor pages.
+  // Several builds (SITE_DIR,SITE_DIR2,...) are measured one after the other, each
+  // beside floor and empty pages of its own.
   const sites = [];
   for (const siteDir of siteDir_.split(',')) sites.push(await measureSite(siteDir));
-  const empty = await measure(async (page) => { await page.goto('about:blank'); });
-  const floors = {};
-  for (const [name, html] of Object.entries(FLOORS)) {
-    floors[name] = await measure(async (page) => { await page.setContent(html); }, FLOOR_SETTLE);
-  }
   const ratio = (a, b) => (b > 0 ? `${(a / b).toFixed(2)}x` : 'n/a');
   const phase = (p, floor) => (p ? `${p.percent.toFixed(2)} % (${ratio(p.percent, floor)} its floor, ${p.n} s)` : 'not seen');
   for (const f of sites) {
     const which = sites.length > 1 ? ` [${f.siteDir}]` : '';
+    const { floors } = f;
     console.log(`browser    chooser page ${f.chooser.toFixed(2)} %   title prompt ${f.title.toFixed(2)} %   ` +
                 `colouring with a countdown ${f.timer.toFixed(2)} %   saver ${f.saver.toFixed(2)} %   ` +
-                `empty page ${empty.toFixed(2)} %   ` +
+                `empty page ${f.empty.map((e) => e.toFixed(2)).join(' / ')} %   ` +
                 `(all Chromium processes, of one core, over ${seconds} s after ${settle} s in the state, ` +
                 `the saver over its first ${SAVER_SECONDS} s from a minute's start)${which}`);
     console.log(`browser    title prompt ${ratio(f.title, floors.textLine)} its floor, saver ${ratio(f.saver, floors.wholeScreen)} ` +
                 `the whole-screen floor; saver phases: palette ${phase(f.palette, floors.wholeScreen)}, ` +
                 `sparkles ${phase(f.sparkle, floors.tiles)}${which}`);
+    console.log(`browser    floors: text line ${floors.textLine.toFixed(2)} %   tiles ${floors.tiles.toFixed(2)} %   ` +
+                `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s)${which}`);
   }
-  console.log(`browser    floors: text line ${floors.textLine.toFixed(2)} %   tiles ${floors.tiles.toFixed(2)} %   ` +
-              `whole screen ${floors.wholeScreen.toFixed(2)} %   (after ${FLOOR_SETTLE} s)`);
 })().catch((e) => {
   console.log(String(e));
   process.exit(1);
