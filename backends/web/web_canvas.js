@@ -4,7 +4,11 @@
 // picture to it (sharp scaling: whole pixels with hard edges, rows and columns
 // evenly sized, only the pixels on a boundary mixed) and sends only what changed,
 // which is put straight into that canvas; nothing is drawn while nothing changes, and
-// the browser composes the page only when something did. The program's 640 x 350
+// the browser composes the page only when something did. The picture canvas is
+// desynchronized: the browser shows its changes without making a new frame of the
+// whole page for each, which roughly halves what a changing picture (the title's
+// letters, the saver) costs the browser; it is opaque, so nothing beneath it needs
+// blending. The program's 640 x 350
 // picture itself (`source`) is brought up to date when someone reads it: whoever
 // takes over the drawing (the touch layout) draws it into the page's canvas, the
 // picture canvas is hidden and told to the program meanwhile, and the program sends
@@ -16,6 +20,7 @@ var ChromaloCanvas = (function () {
     source: null,
     sourceStale: false,  // the source misses changes sent to the picture canvas alone
     picture: null,
+    pictureContext: null,
     shown: false,        // the picture canvas shows the picture (the program scales for it)
     hasPicture: false,   // the program has sent its first picture
     letterbox: null,     // (w, h) => the picture's 4:3 box { x, y, w, h } in a w x h canvas
@@ -69,7 +74,7 @@ var ChromaloCanvas = (function () {
     if (!state.hasPicture) return;
     const picture = state.picture;
     const resized = placePicture();
-    const ctx = context(picture);
+    const ctx = state.pictureContext;
     const changes = state.changes;
     if (rects && changes && state.shown && !resized && changes.image.width === picture.width &&
         changes.image.height === picture.height) {
@@ -131,6 +136,7 @@ var ChromaloCanvas = (function () {
     picture.style.position = 'fixed';
     picture.style.pointerEvents = 'none';
     picture.style.imageRendering = 'pixelated';
+    state.pictureContext = picture.getContext('2d', { alpha: false, desynchronized: true });
     state.canvas.after(picture);
     state.paint = repaint;
     window.addEventListener('resize', function () { paint(); });
