@@ -15,12 +15,16 @@
 #include <iterator>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "surface/image_size.h"
 
 namespace chromalo {
 
 namespace {
+
+// Nothing decoded, and why.
+DecodedImage Refused(std::string why) { return DecodedImage{{}, std::move(why)}; }
 
 // PNG files are read by libpng's own simplified reader, which gives any kind (palette,
 // grey, 16 bits, transparency) as 8-bit RGBA and says its errors to the caller rather
@@ -30,8 +34,7 @@ DecodedImage DecodePng(std::span<const std::uint8_t> bytes) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
-    out.error = std::string("it is not a PNG image that can be read (") + image.message + ")";
-    return out;
+    return Refused(std::string("it is not a PNG image that can be read (") + image.message + ")");
   }
   image.format = PNG_FORMAT_RGBA;
   out.image.width = static_cast<int>(image.width);
@@ -67,31 +70,23 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
   int error = 0;
   using Gif = std::unique_ptr<GifFileType, void (*)(GifFileType*)>;
   Gif gif(DGifOpen(&reader, ReadGifBytes, &error), [](GifFileType* g) { DGifCloseFile(g, nullptr); });
-  const auto refuse = [&](int code) {
+  const auto refuse = [](int code) {
     // Reading past the end is the only way a read fails here: the file is cut short.
-    out.error = std::string("it is not a GIF image that can be read (") +
-                (code == D_GIF_ERR_READ_FAILED ? "it is cut short" : GifErrorString(code)) + ")";
-    out.image = {};
-    return out;
+    return Refused(std::string("it is not a GIF image that can be read (") +
+                   (code == D_GIF_ERR_READ_FAILED ? "it is cut short" : GifErrorString(code)) + ")");
   };
   if (!gif) return refuse(error);
   RgbaImage& image = out.image;
   image.width = gif->SWidth;
   image.height = gif->SHeight;
   if (std::string problem = ImageSizeProblem({image.width, image.height}); !problem.empty()) {
-    out.error = problem;
-    out.image = {};
-    return out;
+    return Refused(std::move(problem));
   }
   int transparent = NO_TRANSPARENT_COLOR;
   for (;;) {
     GifRecordType record;
     if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return refuse(gif->Error);
-    if (record == TERMINATE_RECORD_TYPE) {
-      out.error = "it is a GIF file without any image in it";
-      out.image = {};
-      return out;
-    }
+    if (record == TERMINATE_RECORD_TYPE) return Refused("it is a GIF file without any image in it");
     if (record == EXTENSION_RECORD_TYPE) {
       int code = 0;
       GifByteType* block = nullptr;
@@ -116,9 +111,7 @@ DecodedImage DecodeGif(std::span<const std::uint8_t> bytes) {
   // A frame may reach beyond the screen, where it is cut off, but it is decoded whole:
   // it is held to the same size rule as the screen.
   if (std::string problem = ImageSizeProblem({frame.Width, frame.Height}); !problem.empty()) {
-    out.error = "its first frame " + problem.substr(3);
-    out.image = {};
-    return out;
+    return Refused("its first frame " + problem.substr(3));
   }
   // Outside the frame, and where it is transparent, the screen stays clear (paper).
   image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
@@ -157,18 +150,13 @@ DecodedImage DecodeWebp(std::span<const std::uint8_t> bytes) {
   using Demux = std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)>;
   Demux demux(WebPDemux(&data), WebPDemuxDelete);
   WebPIterator frame{};
-  if (!demux || !WebPDemuxGetFrame(demux.get(), 1, &frame)) {
-    out.error = "it is not a WebP image that can be read";
-    return out;
-  }
+  if (!demux || !WebPDemuxGetFrame(demux.get(), 1, &frame)) return Refused("it is not a WebP image that can be read");
   RgbaImage& image = out.image;
   image.width = static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH));
   image.height = static_cast<int>(WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_HEIGHT));
   if (std::string problem = ImageSizeProblem({image.width, image.height}); !problem.empty()) {
     WebPDemuxReleaseIterator(&frame);
-    out.error = problem;
-    out.image = {};
-    return out;
+    return Refused(std::move(problem));
   }
   image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
   const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
@@ -176,10 +164,7 @@ DecodedImage DecodeWebp(std::span<const std::uint8_t> bytes) {
   const bool decoded = WebPDecodeRGBAInto(frame.fragment.bytes, frame.fragment.size, image.rgba.data() + offset,
                                           image.rgba.size() - offset, static_cast<int>(stride)) != nullptr;
   WebPDemuxReleaseIterator(&frame);
-  if (!decoded) {
-    out.error = "it is not a WebP image that can be read";
-    out.image = {};
-  }
+  if (!decoded) return Refused("it is not a WebP image that can be read");
   return out;
 }
 
@@ -234,34 +219,21 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   // The size the header declares is checked before any pixel is decoded. JPEG goes to
   // the image library; PNG, GIF and WebP each to their own format's library (the image
   // library's GIF reader crashes on some damaged files, and it refuses animated WebP).
-  if (std::string problem = ImageFileProblem(bytes, bytes.size()); !problem.empty()) {
-    out.error = problem;
-    return out;
-  }
+  if (std::string problem = ImageFileProblem(bytes, bytes.size()); !problem.empty()) return Refused(std::move(problem));
   if (Starts(bytes, "\x89PNG\r\n\x1a\n")) return DecodePng(bytes);
   if (Starts(bytes, "GIF")) return DecodeGif(bytes);
   if (Starts(bytes, "RIFF") && Starts(bytes, "WEBP", 8)) return DecodeWebp(bytes);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!source) {
-    out.error = "it cannot be read";
-    return out;
-  }
+  if (!source) return Refused("it cannot be read");
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   Surface decoded(IMG_Load_RW(source, 1), SDL_FreeSurface);
-  if (!decoded) {
-    out.error = std::string("it is not an image that can be read (") + IMG_GetError() + ")";
-    return out;
-  }
+  if (!decoded) return Refused(std::string("it is not an image that can be read (") + IMG_GetError() + ")");
   if (std::string problem = ImageSizeProblem({decoded->w, decoded->h}); !problem.empty()) {
-    out.error = problem;
-    return out;
+    return Refused(std::move(problem));
   }
   Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   decoded.reset();
-  if (!rgba) {
-    out.error = "there is not enough memory for it";
-    return out;
-  }
+  if (!rgba) return Refused("there is not enough memory for it");
   out.image.width = rgba->w;
   out.image.height = rgba->h;
   out.image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
@@ -277,7 +249,6 @@ DecodedImage DecodeImage(std::span<const std::uint8_t> bytes) {
   }
   return out;
 }
-
 
 GivenImage ReadImageFile(const std::string& path) {
   GivenImage given;

@@ -8,11 +8,11 @@
 // desynchronized: the browser shows its changes without making a new frame of the
 // whole page for each, which roughly halves what a changing picture (the title's
 // letters, the saver) costs the browser; it is opaque, so nothing beneath it needs
-// blending. The program's 640 x 350
-// picture itself (`source`) is brought up to date when someone reads it: whoever
-// takes over the drawing (the touch layout) draws it into the page's canvas, the
-// picture canvas is hidden and told to the program meanwhile, and the program sends
-// the picture's own pixels instead. Loaded before the program (emscripten's pre-js).
+// blending. The program's 640 x 350 picture itself (`source`) is brought up to date
+// when someone reads it: whoever takes over the drawing (the touch layout) draws it
+// into the page's canvas, the picture canvas is hidden and told to the program
+// meanwhile, and the program sends the picture's own pixels instead. Loaded before
+// the program (emscripten's pre-js).
 var ChromaloCanvas = (function () {
   const W = 640, H = 350;
   const state = {
